@@ -1,0 +1,2 @@
+add_library(loadgraph_console_format INTERFACE)
+target_include_directories(loadgraph_console_format INTERFACE ${PROJECT_SOURCE_DIR}/src)

@@ -1,0 +1,2 @@
+add_library(loadgraph_console_units INTERFACE)
+target_include_directories(loadgraph_console_units INTERFACE ${PROJECT_SOURCE_DIR}/src)

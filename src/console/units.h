@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "console/keyboard_reader.h"
+#include "console/record_sink.h"
+
+namespace loadgraph {
+
+inline constexpr std::int16_t ConsoleUnit = 0;
+inline constexpr std::int16_t ReportUnit = 1;
+inline constexpr std::int16_t KeyboardUnit = 5;
+
+// Connects the console channels (one shared channel when standard input and
+// standard output are both terminals) and keeps the command line for the
+// report unit's name.
+void StartConsole(int argc, char** argv);
+
+// Start of a write statement on a unit: connects it first when needed
+// (command-line argument or the file-name question; a failure ends the run
+// with its diagnostic) and gives the unit's record layer.
+RecordSink BeginOutput(std::int16_t unit);
+
+// The keyboard line layer of a unit, for the value reader.
+KeyboardReader KeyboardFor(std::int16_t unit);
+
+// Closes every channel; returns the process exit status (0, or 1 after a
+// failure while closing, which has then been reported).
+int EndOfRun();
+
+}  // namespace loadgraph

@@ -1,0 +1,1 @@
+# Tests of units, channels, records and the keyboard.

@@ -1,0 +1,1 @@
+# Tests of the dialogue and of the whole program.
