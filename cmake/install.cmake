@@ -1,0 +1,1 @@
+# Installation and packaging rules (bin/loadgraph, its manual page, the Debian package).
