@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace loadgraph {
+
+inline constexpr std::int16_t kIntegerTooLarge = 6100;
+inline constexpr std::int16_t kIntegerBadCharacter = 6101;
+inline constexpr std::int16_t kIntegerSecondNumberSign = 6302;
+inline constexpr std::int16_t kIntegerBadBase = 6303;
+
+struct IntegerResult {
+  std::int16_t status;  // 0 when value holds the number
+  std::int32_t value;
+};
+
+// A value text as a 32-bit integer: optional sign, decimal digits, or the
+// based form base#digits (an empty or zero base meaning 16) whose digits may
+// give any 32-bit pattern, taken as two's complement.
+IntegerResult ConvertInteger(std::string_view text);
+
+}  // namespace loadgraph

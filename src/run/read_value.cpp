@@ -1,0 +1,59 @@
+#include "run/read_value.h"
+
+#include "run/integer_conversion.h"
+#include "run/real_conversion.h"
+#include "run/value_scanner.h"
+
+namespace loadgraph {
+namespace {
+
+inline constexpr std::int16_t kNotAPlainValue = 6504;
+
+// A value longer than its buffer cannot be a number of either kind: for an
+// integer it reads as text with a character that is not a digit (6101), for
+// a real as text that is not wholly a number (6103, as any real text of more
+// than 100 characters).
+IntegerResult Convert(const ValueText& text, std::int32_t*) {
+  if (text.overflowed) return {kIntegerBadCharacter, 0};
+  return ConvertInteger(View(text));
+}
+RealResult Convert(const ValueText& text, float*) {
+  if (text.overflowed) return {kRealNotANumber, 0.0f};
+  return ConvertReal(View(text));
+}
+
+// One read statement with one item. The target is written only when a value
+// was converted without fault.
+template <typename Target>
+std::int16_t ReadOne(const KeyboardReader& keyboard, Target& target) {
+  BeginInput(keyboard);
+  ScannedValue value;
+  ScanValue(keyboard, value);
+  std::int16_t status = value.status;
+  if (status == 0 && !IsNullValue(value)) {
+    if (value.mode != ScanMode::kPlain) {
+      status = kNotAPlainValue;
+    } else {
+      const auto result = Convert(value.text, &target);
+      status = result.status;
+      if (status == 0) target = result.value;
+    }
+  }
+  // What follows the value on its line is dropped, unless the line end
+  // ended the value and so finished the line already.
+  if (status == 0 && !value.endedAtLineEnd) FinishLine(keyboard);
+  EndInput(keyboard, status);
+  return status;
+}
+
+}  // namespace
+
+std::int16_t ReadValue(const KeyboardReader& keyboard, std::int32_t& target) {
+  return ReadOne(keyboard, target);
+}
+
+std::int16_t ReadValue(const KeyboardReader& keyboard, float& target) {
+  return ReadOne(keyboard, target);
+}
+
+}  // namespace loadgraph

@@ -1,0 +1,130 @@
+#include "run/real_conversion.h"
+
+#include <locale.h>
+#include <stdlib.h>
+
+#include <cstddef>
+#include <cstdio>
+
+namespace loadgraph {
+namespace {
+
+// Exponents are read up to this size and then held: beyond it every value
+// has long overflowed or underflowed the double range, and holding it keeps
+// the arithmetic on the exponent inside int.
+constexpr int kExponentHold = 100000;
+
+// The digits of a mantissa as they matter: up to 18 significant digits and
+// the power of ten that puts them in place as an integer.
+struct Mantissa {
+  char digits[kRealSignificantDigits];
+  int count;
+  int exponent;
+  bool sawDigit;
+};
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+void TakeDigit(Mantissa& m, char c, bool afterPoint) {
+  m.sawDigit = true;
+  if (m.count == 0 && c == '0') {
+    // A leading zero is not significant; behind the point it still scales.
+    if (afterPoint) --m.exponent;
+  } else if (m.count < kRealSignificantDigits) {
+    m.digits[m.count++] = c;
+    if (afterPoint) --m.exponent;
+  } else if (!afterPoint) {
+    ++m.exponent;  // a dropped digit before the point
+  }
+}
+
+// Reads the mantissa from text[i]; 0, or kRealSecondPoint for a second point
+// before any digit. A second point after a digit ends the mantissa.
+std::int16_t ReadMantissa(std::string_view text, std::size_t& i, Mantissa& m) {
+  bool sawPoint = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      TakeDigit(m, c, sawPoint);
+    } else if (c == '.' && !sawPoint) {
+      sawPoint = true;
+    } else if (c == '.' && !m.sawDigit) {
+      return kRealSecondPoint;
+    } else {
+      break;
+    }
+  }
+  return 0;
+}
+
+// Reads an exponent at text[i], if one is there, into exponent; false when
+// it is malformed (a letter or a sign without digits).
+bool ReadExponent(std::string_view text, std::size_t& i, int& exponent) {
+  exponent = 0;
+  if (i >= text.size()) return true;
+  const char mark = text[i];
+  if (mark == 'E' || mark == 'e' || mark == 'D' || mark == 'd') {
+    ++i;
+  } else if (mark != '+' && mark != '-') {
+    return true;  // not an exponent: left over for the caller
+  }
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  const std::size_t first = i;
+  for (; i < text.size() && IsDigit(text[i]); ++i) {
+    if (exponent < kExponentHold) exponent = exponent * 10 + (text[i] - '0');
+  }
+  if (i == first) return false;
+  if (negative) exponent = -exponent;
+  return true;
+}
+
+// The C locale, made once: its decimal conventions are the reader's own,
+// whatever locale the program runs in.
+locale_t CLocale() {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return c;
+}
+
+// Nearest double to digits * 10^exponent, correctly rounded: infinity at or
+// above the overflow threshold, zero below the least subnormal.
+double NearestDouble(const Mantissa& m, int exponent) {
+  // Longest form: 18 digits, 'e', sign, up to 6 exponent digits, NUL.
+  char number[kRealSignificantDigits + 16];
+  int length = 0;
+  for (int k = 0; k < m.count; ++k) number[length++] = m.digits[k];
+  std::snprintf(number + length, sizeof number - static_cast<std::size_t>(length), "e%d", exponent);
+  const locale_t c = CLocale();
+  return c != static_cast<locale_t>(nullptr) ? strtod_l(number, nullptr, c)
+                                             : strtod(number, nullptr);
+}
+
+}  // namespace
+
+RealResult ConvertReal(std::string_view text) {
+  if (text.size() > kRealTextLimit) return {kRealNotANumber, 0.0f};
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  Mantissa m{};
+  if (const std::int16_t status = ReadMantissa(text, i, m); status != 0) return {status, 0.0f};
+  int exponent = 0;
+  if (!ReadExponent(text, i, exponent) || i < text.size()) return {kRealNotANumber, 0.0f};
+  if (m.count == 0) return {0, 0.0f};  // no digit, or zeros only: always +0
+  const double magnitude = NearestDouble(m, m.exponent + exponent);
+  if (magnitude > kRealLimit) return {kRealOutOfRange, 0.0f};
+  const float single = static_cast<float>(magnitude);
+  // A zero result is +0 whatever the sign typed.
+  if (single == 0.0f) return {0, 0.0f};
+  return {0, negative ? -single : single};
+}
+
+}  // namespace loadgraph
