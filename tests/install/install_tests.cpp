@@ -1,0 +1,90 @@
+// `cmake --install` from this build puts the program and its manual page in
+// place, under a prefix and under DESTDIR, and nothing else.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "install/command.h"
+
+namespace loadgraph::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct InstallCase {
+  const char* label;
+  const char* prefix;  // relative to the scratch dir unless useDestDir
+  bool useDestDir;     // then the prefix is absolute and DESTDIR is the scratch "stage"
+};
+
+constexpr InstallCase kInstallCases[] = {
+    {"prefix only", "opt/loadgraph", false},
+    {"DESTDIR with /usr", "/usr", true},
+    {"DESTDIR with /usr/local", "/usr/local", true},
+};
+
+// Where the installed tree ends up for a case, and the command that makes it.
+fs::path InstallRoot(const ScratchDir& scratch, const InstallCase& c) {
+  return c.useDestDir ? scratch.path() / "stage" / fs::path(c.prefix).relative_path()
+                      : scratch.path() / c.prefix;
+}
+
+CommandResult Install(const ScratchDir& scratch, const InstallCase& c) {
+  const std::string prefix =
+      c.useDestDir ? std::string(c.prefix) : (scratch.path() / c.prefix).string();
+  std::vector<std::string> env;
+  if (c.useDestDir) env.push_back("DESTDIR=" + (scratch.path() / "stage").string());
+  return RunCommand({LOADGRAPH_CMAKE, "--install", BuildDir().string(), "--prefix", prefix}, "",
+                    env);
+}
+
+TEST(InstallTest, PutsExactlyTheProgramAndItsManualPageInPlace) {
+  for (const InstallCase& c : kInstallCases) {
+    SCOPED_TRACE(c.label);
+    ScratchDir scratch;
+    const CommandResult result = Install(scratch, c);
+    ASSERT_EQ(result.exitStatus, 0) << result.out << result.err;
+
+    const std::vector<std::string> expected{"bin/loadgraph", "share/man/man1/loadgraph.1"};
+    const fs::path root = InstallRoot(scratch, c);
+    EXPECT_EQ(FilesBelow(root), expected);
+    if (c.useDestDir) {
+      // Nothing may land outside DESTDIR + prefix.
+      EXPECT_EQ(FilesBelow(scratch.path()).size(), expected.size());
+    }
+    EXPECT_EQ(ReadFile(root / "share/man/man1/loadgraph.1"),
+              ReadFile(SourceDir() / "doc/loadgraph.1"));
+
+    struct stat program {};
+    ASSERT_EQ(stat((root / "bin/loadgraph").c_str(), &program), 0);
+    EXPECT_TRUE(S_ISREG(program.st_mode));
+    EXPECT_EQ(program.st_mode & 0111, 0111u) << "not executable by everyone";
+  }
+}
+
+// The installed copy runs from its new place and writes the same report as
+// the program in the build tree.
+TEST(InstallTest, InstalledProgramRunsLikeTheBuiltOne) {
+  ScratchDir scratch;
+  const InstallCase c{"prefix only", "inst", false};
+  ASSERT_EQ(Install(scratch, c).exitStatus, 0);
+  const std::string answers = "4\n120000\n8760\n";
+  const fs::path installedReport = scratch.path() / "installed.txt";
+  const fs::path builtReport = scratch.path() / "built.txt";
+
+  const CommandResult installed = RunCommand(
+      {(InstallRoot(scratch, c) / "bin/loadgraph").string(), installedReport.string()}, answers);
+  const CommandResult built =
+      RunCommand({(BuildDir() / "loadgraph").string(), builtReport.string()}, answers);
+
+  EXPECT_EQ(installed.exitStatus, 0) << installed.err;
+  EXPECT_EQ(installed.exitStatus, built.exitStatus);
+  EXPECT_EQ(installed.out, built.out);
+  EXPECT_EQ(ReadFile(installedReport), ReadFile(builtReport));
+}
+
+}  // namespace
+}  // namespace loadgraph::testing

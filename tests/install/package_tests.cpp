@@ -1,0 +1,100 @@
+// `cpack -G DEB` from this build makes a Debian package that holds exactly
+// the program and its (compressed) manual page, with the control fields a
+// package archive needs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "install/command.h"
+
+namespace loadgraph::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Builds the package into `dir` and gives the path of the .deb.
+fs::path BuildPackage(const fs::path& dir) {
+  const CommandResult result =
+      RunCommand({LOADGRAPH_CPACK, "-G", "DEB", "--config",
+                  (BuildDir() / "CPackConfig.cmake").string(), "-B", dir.string()});
+  EXPECT_EQ(result.exitStatus, 0) << result.out << result.err;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().extension() == ".deb") return entry.path();
+  }
+  ADD_FAILURE() << "no .deb in " << dir << "\n" << result.out;
+  return {};
+}
+
+// The last word of every line of `dpkg-deb -c`: the member paths.
+std::vector<std::string> Members(const fs::path& deb) {
+  const CommandResult listing = RunCommand({LOADGRAPH_DPKG_DEB, "-c", deb.string()});
+  EXPECT_EQ(listing.exitStatus, 0) << listing.err;
+  std::vector<std::string> paths;
+  std::istringstream lines(listing.out);
+  for (std::string line; std::getline(lines, line);) {
+    paths.push_back(line.substr(line.find_last_of(' ') + 1));
+  }
+  return paths;
+}
+
+std::string Field(const fs::path& deb, const char* name) {
+  CommandResult result = RunCommand({LOADGRAPH_DPKG_DEB, "-f", deb.string(), name});
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  while (!result.out.empty() && result.out.back() == '\n') result.out.pop_back();
+  return result.out;
+}
+
+void ExpectExactlyTheProgramAndItsManualPage(const fs::path& deb) {
+  const std::vector<std::string> expected{
+      "./usr/",
+      "./usr/bin/",
+      "./usr/bin/loadgraph",
+      "./usr/share/",
+      "./usr/share/man/",
+      "./usr/share/man/man1/",
+      "./usr/share/man/man1/loadgraph.1.gz",
+  };
+  EXPECT_EQ(Members(deb), expected);
+}
+
+void ExpectManualPageUnpacksToTheSource(const fs::path& deb, const fs::path& scratch) {
+  const fs::path root = scratch / "unpacked";
+  ASSERT_EQ(RunCommand({LOADGRAPH_DPKG_DEB, "-x", deb.string(), root.string()}).exitStatus, 0);
+  const CommandResult page =
+      RunCommand({"gzip", "-dc", (root / "usr/share/man/man1/loadgraph.1.gz").string()});
+  EXPECT_EQ(page.exitStatus, 0) << page.err;
+  EXPECT_EQ(page.out, ReadFile(SourceDir() / "doc/loadgraph.1"));
+}
+
+void ExpectControlFields(const fs::path& deb) {
+  EXPECT_EQ(Field(deb, "Package"), "loadgraph");
+  EXPECT_EQ(Field(deb, "Version"), LOADGRAPH_VERSION);
+  EXPECT_EQ(Field(deb, "Architecture"), LOADGRAPH_DEB_ARCH);
+  const std::string maintainer = Field(deb, "Maintainer");
+  EXPECT_NE(maintainer.find('<'), std::string::npos) << maintainer;
+  EXPECT_NE(maintainer.find('>'), std::string::npos) << maintainer;
+  EXPECT_NE(Field(deb, "Description").find("load"), std::string::npos);
+  // A sanitizer build links its runtime libraries, which then appear here;
+  // a normal build needs glibc alone, the C++ runtime being linked in.
+  if (!LOADGRAPH_SANITIZED) {
+    const std::string depends = Field(deb, "Depends");
+    EXPECT_EQ(depends.rfind("libc6 (>= ", 0), 0u) << depends;
+    EXPECT_EQ(depends.find(','), std::string::npos) << depends;
+  }
+}
+
+// One test, so that the package is made once per run of the suite.
+TEST(PackageTest, DebianPackageHoldsTheProgramAndItsManualPage) {
+  ScratchDir scratch;
+  const fs::path deb = BuildPackage(scratch.path());
+  ASSERT_FALSE(deb.empty());
+  ExpectExactlyTheProgramAndItsManualPage(deb);
+  ExpectManualPageUnpacksToTheSource(deb, scratch.path());
+  ExpectControlFields(deb);
+}
+
+}  // namespace
+}  // namespace loadgraph::testing
