@@ -1,0 +1,192 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace loadgraph {
+
+// What one element of a format does when the writer's walk reaches it.
+enum class ElementKind : std::uint8_t {
+  Literal,       // appends its text to the current record
+  Skip,          // owes count blanks to the current record
+  IntegerField,  // takes the next value, an integer, in count columns
+  FixedField,    // takes the next value, a real, in count columns with decimals
+  GroupStart,    // opens a group that runs count times
+  GroupEnd,      // closes the innermost open group
+  RecordEnd,     // ends the current record; a new, empty one begins
+  NoAdvance,     // the statement's last record is left open
+};
+
+// One element: the kind and its parameters. Unused parameters stay zero.
+struct FormatElement {
+  ElementKind kind;
+  std::string_view text;  // Literal
+  std::int32_t count;     // Skip columns, field width, group repeats
+  std::int32_t decimals;  // FixedField
+};
+
+inline constexpr std::int32_t kNoReversion = -1;
+
+// A constant description of the records of one write statement: the element
+// list and the element where a walk that runs past the end goes on
+// (kNoReversion when such a walk is a programming error).
+struct FieldFormat {
+  std::span<const FormatElement> elements;
+  std::int32_t reversionPoint = kNoReversion;
+};
+
+// The widest field a format may declare; field texts are built in buffers
+// of this size.
+inline constexpr std::int32_t kMaxFieldWidth = 32;
+// The deepest nesting of groups the writer keeps track of.
+inline constexpr std::int32_t kMaxGroupDepth = 4;
+
+// The texts of the formats are written in the sources as UTF-8, so that they
+// read like the screens and tables they make, and are turned into their code
+// page 866 bytes when compiled. Only the characters the program prints are
+// known: ASCII, the Cyrillic letters and eight box-drawing characters; any
+// other character stops the compilation.
+template <std::size_t N>
+struct Cp866Text {
+  char bytes[N] = {};
+  std::size_t length = 0;
+  constexpr std::string_view View() const { return {bytes, length}; }
+};
+
+constexpr char Cp866Byte(char32_t c) {
+  if (c < 0x80) return static_cast<char>(c);
+  if (c >= U'А' && c <= U'п') return static_cast<char>(0x80 + (c - U'А'));
+  if (c >= U'р' && c <= U'я') return static_cast<char>(0xE0 + (c - U'р'));
+  switch (c) {
+    case U'Ё':
+      return static_cast<char>(0xF0);
+    case U'ё':
+      return static_cast<char>(0xF1);
+    case U'│':
+      return static_cast<char>(0xB3);
+    case U'─':
+      return static_cast<char>(0xC4);
+    case U'═':
+      return static_cast<char>(0xCD);
+    case U'║':
+      return static_cast<char>(0xBA);
+    case U'╔':
+      return static_cast<char>(0xC9);
+    case U'╗':
+      return static_cast<char>(0xBB);
+    case U'╚':
+      return static_cast<char>(0xC8);
+    case U'╝':
+      return static_cast<char>(0xBC);
+    default:
+      throw "a character without a code page 866 byte in a format text";
+  }
+}
+
+template <std::size_t N>
+consteval Cp866Text<N> Cp866(const char8_t (&utf8)[N]) {
+  Cp866Text<N> text;
+  for (std::size_t i = 0; i + 1 < N;) {
+    const unsigned lead = utf8[i];
+    char32_t c = 0;
+    std::size_t size = 1;
+    if (lead < 0x80) {
+      c = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+      c = lead & 0x1F;
+      size = 2;
+    } else if ((lead & 0xF0) == 0xE0) {
+      c = lead & 0x0F;
+      size = 3;
+    } else {
+      throw "a format text that is not UTF-8";
+    }
+    for (std::size_t k = 1; k < size; ++k) c = (c << 6) | (utf8[i + k] & 0x3F);
+    text.bytes[text.length++] = Cp866Byte(c);
+    i += size;
+  }
+  return text;
+}
+
+// Short constructors, so that a format table reads like its picture:
+// L("text"), Skip(20), Int(2), Fixed(8, 0), Group(32) ... GroupEnd(), End().
+namespace elements {
+
+constexpr FormatElement L(std::string_view text) {
+  return {ElementKind::Literal, text, 0, 0};
+}
+constexpr FormatElement Skip(std::int32_t columns) {
+  return {ElementKind::Skip, {}, columns, 0};
+}
+constexpr FormatElement Int(std::int32_t width) {
+  return {ElementKind::IntegerField, {}, width, 0};
+}
+constexpr FormatElement Fixed(std::int32_t width, std::int32_t decimals) {
+  return {ElementKind::FixedField, {}, width, decimals};
+}
+constexpr FormatElement Group(std::int32_t repeats) {
+  return {ElementKind::GroupStart, {}, repeats, 0};
+}
+constexpr FormatElement GroupEnd() {
+  return {ElementKind::GroupEnd, {}, 0, 0};
+}
+constexpr FormatElement End() {
+  return {ElementKind::RecordEnd, {}, 0, 0};
+}
+constexpr FormatElement NoAdvance() {
+  return {ElementKind::NoAdvance, {}, 0, 0};
+}
+
+}  // namespace elements
+
+// True when a format can be walked without a format fault of its own:
+// positive counts, field widths up to kMaxFieldWidth, balanced groups no
+// deeper than kMaxGroupDepth, and a reversion point that lies inside the
+// list, outside every group and in front of a field. The format tables
+// check themselves with it at compile time.
+constexpr bool IsWellFormed(const FieldFormat& format) {
+  std::int32_t depth = 0;
+  std::int32_t index = 0;
+  bool fieldAfterReversion = false;
+  const std::int32_t size = static_cast<std::int32_t>(format.elements.size());
+  for (const FormatElement& e : format.elements) {
+    if (index == format.reversionPoint && depth != 0) return false;
+    switch (e.kind) {
+      case ElementKind::Literal:
+        if (e.text.empty()) return false;
+        break;
+      case ElementKind::Skip:
+        if (e.count < 1) return false;
+        break;
+      case ElementKind::IntegerField:
+      case ElementKind::FixedField:
+        if (e.count < 1 || e.count > kMaxFieldWidth) return false;
+        if (e.decimals < 0 || e.decimals >= e.count) return false;
+        if (format.reversionPoint != kNoReversion && index >= format.reversionPoint) {
+          fieldAfterReversion = true;
+        }
+        break;
+      case ElementKind::GroupStart:
+        if (e.count < 1 || ++depth > kMaxGroupDepth) return false;
+        break;
+      case ElementKind::GroupEnd:
+        if (--depth < 0) return false;
+        break;
+      case ElementKind::RecordEnd:
+      case ElementKind::NoAdvance:
+        break;
+    }
+    ++index;
+  }
+  if (depth != 0) return false;
+  if (format.reversionPoint == kNoReversion) return true;
+  return format.reversionPoint >= 0 && format.reversionPoint < size && fieldAfterReversion;
+}
+
+// Ends the run on a programming error in a format or in the values handed
+// to it: a message on standard error, exit status 2.
+[[noreturn]] void FormatFault(const char* what);
+
+}  // namespace loadgraph

@@ -1,0 +1,145 @@
+#include "console/format_writer.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "console/render_number.h"
+
+namespace loadgraph {
+
+void FormatFault(const char* what) {
+  std::fprintf(stderr, "loadgraph: internal error: %s\n", what);
+  std::fflush(stderr);
+  // Nothing of the run's half-written state is flushed or closed: the
+  // statement in hand is wrong, so its records must not reach a file.
+  std::_Exit(2);
+}
+
+namespace {
+
+// Owed blanks are appended from this run of blanks, a piece at a time.
+constexpr char kBlanks[] = "                                ";
+constexpr std::int32_t kBlankRun = sizeof kBlanks - 1;
+
+void Append(FormatWriter& writer, std::string_view text) {
+  while (writer.pendingBlanks > 0) {
+    const std::int32_t piece = writer.pendingBlanks < kBlankRun ? writer.pendingBlanks : kBlankRun;
+    AppendText(writer.sink, {kBlanks, static_cast<std::size_t>(piece)});
+    writer.pendingBlanks -= piece;
+  }
+  AppendText(writer.sink, text);
+}
+
+// Blanks still owed at the end of a record are dropped, never written.
+void FinishRecord(FormatWriter& writer, bool advance) {
+  writer.pendingBlanks = 0;
+  EndRecord(writer.sink, advance);
+}
+
+void RequireActive(const FormatWriter& writer) {
+  if (!writer.active) FormatFault("a value or an end of write outside a write statement");
+}
+
+// Walks from the current element, writing what it meets, up to the next
+// field, whose index it returns. The final walk also stops at the end of the
+// list (-1) and notes a no-advance mark; a walk for a value goes on at the
+// reversion point instead, or has no field left for its value.
+std::int32_t WalkToField(FormatWriter& writer, bool finalWalk) {
+  const FieldFormat& format = writer.format;
+  const std::int32_t size = static_cast<std::int32_t>(format.elements.size());
+  for (;;) {
+    if (writer.next >= size) {
+      if (finalWalk) return -1;
+      if (format.reversionPoint == kNoReversion) FormatFault("a value beyond the last field");
+      FinishRecord(writer, true);
+      writer.next = format.reversionPoint;
+      continue;
+    }
+    const FormatElement& element = format.elements[writer.next];
+    switch (element.kind) {
+      case ElementKind::Literal:
+        Append(writer, element.text);
+        break;
+      case ElementKind::Skip:
+        writer.pendingBlanks += element.count;
+        break;
+      case ElementKind::RecordEnd:
+        FinishRecord(writer, true);
+        break;
+      case ElementKind::GroupStart:
+        writer.groups[writer.depth++] = {writer.next + 1, element.count - 1};
+        break;
+      case ElementKind::GroupEnd: {
+        OpenGroup& group = writer.groups[writer.depth - 1];
+        if (group.remaining > 0) {
+          --group.remaining;
+          writer.next = group.first;
+          continue;
+        }
+        --writer.depth;
+        break;
+      }
+      case ElementKind::NoAdvance:
+        if (finalWalk) writer.noAdvance = true;
+        break;
+      case ElementKind::IntegerField:
+      case ElementKind::FixedField:
+        return writer.next;
+    }
+    ++writer.next;
+  }
+}
+
+// Walks to the next field, checks that it takes a value of the given kind,
+// and moves past it.
+const FormatElement& TakeField(FormatWriter& writer, ElementKind kind) {
+  RequireActive(writer);
+  const std::int32_t index = WalkToField(writer, false);
+  const FormatElement& field = writer.format.elements[index];
+  if (field.kind != kind) {
+    FormatFault(kind == ElementKind::IntegerField ? "an integer value for a fixed field"
+                                                  : "a real value for an integer field");
+  }
+  writer.next = index + 1;
+  return field;
+}
+
+}  // namespace
+
+void BeginWrite(FormatWriter& writer, const RecordSink& sink, const FieldFormat& format) {
+  // The walk relies on a well-formed list (balanced, shallow groups; a
+  // reversion point with a field behind it), so a faulty one never starts.
+  if (!IsWellFormed(format)) FormatFault("a malformed format");
+  writer.sink = sink;
+  writer.format = format;
+  writer.next = 0;
+  writer.pendingBlanks = 0;
+  writer.depth = 0;
+  writer.noAdvance = false;
+  writer.active = true;
+}
+
+void PutInteger(FormatWriter& writer, std::int32_t value) {
+  const FormatElement& field = TakeField(writer, ElementKind::IntegerField);
+  Append(writer, View(RenderInteger(value, field.count)));
+}
+
+void PutReal(FormatWriter& writer, float value) {
+  const FormatElement& field = TakeField(writer, ElementKind::FixedField);
+  Append(writer, View(RenderFixed(value, field.count, field.decimals)));
+}
+
+void EndWrite(FormatWriter& writer) {
+  RequireActive(writer);
+  WalkToField(writer, true);
+  FinishRecord(writer, !writer.noAdvance);
+  writer.active = false;
+}
+
+void WriteFormat(const RecordSink& sink, const FieldFormat& format) {
+  FormatWriter writer;
+  BeginWrite(writer, sink, format);
+  EndWrite(writer);
+}
+
+}  // namespace loadgraph

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+#include "console/field_format.h"
+#include "console/record_sink.h"
+
+namespace loadgraph {
+
+// A group the walk is inside of: where its elements begin and how many more
+// times they run after the current pass.
+struct OpenGroup {
+  std::int32_t first;
+  std::int32_t remaining;
+};
+
+// The state of one write statement, from BeginWrite to EndWrite. Values may
+// be supplied over any number of calls in between; the walk keeps its place.
+struct FormatWriter {
+  RecordSink sink;
+  FieldFormat format;          // a copy: the element list itself is constant data
+  std::int32_t next;           // index of the next element to walk
+  std::int32_t pendingBlanks;  // blanks owed to the record before its next character
+  OpenGroup groups[kMaxGroupDepth];
+  std::int32_t depth;
+  bool noAdvance;       // the final walk passed a no-advance mark
+  bool active = false;  // between BeginWrite and EndWrite
+};
+
+// Starts a statement on a record sink. Nothing is written yet. A malformed
+// format is an internal error.
+void BeginWrite(FormatWriter& writer, const RecordSink& sink, const FieldFormat& format);
+
+// Write everything up to the next field, which must be an integer field
+// (respectively a fixed field), and place the value in it. A value of the
+// wrong kind, or one too many for a format without a reversion point, is an
+// internal error.
+void PutInteger(FormatWriter& writer, std::int32_t value);
+void PutReal(FormatWriter& writer, float value);
+
+// The final walk: writes up to the next field or the end of the format and
+// ends the last record, leaving it open when the walk passed a no-advance
+// mark.
+void EndWrite(FormatWriter& writer);
+
+// A whole statement without values, as every screen of the dialogue is.
+void WriteFormat(const RecordSink& sink, const FieldFormat& format);
+
+}  // namespace loadgraph
