@@ -1,1 +1,7 @@
-# Tests of units, channels, records and the keyboard.
+# The probe that tests run as a child to watch the real console layer.
+add_executable(console-probe ${CMAKE_CURRENT_SOURCE_DIR}/console_probe.cpp)
+target_link_libraries(console-probe PRIVATE loadgraph_console_units)
+set_target_properties(console-probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+loadgraph_test(units_record_tests ${CMAKE_CURRENT_SOURCE_DIR}/record_layer_tests.cpp)
+target_link_libraries(units_record_tests PRIVATE loadgraph_console_units)

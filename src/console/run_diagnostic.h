@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace loadgraph {
+
+// The statement a failure stopped: connecting a unit, writing its records,
+// or closing it at the end of the run.
+enum class Statement : std::uint8_t { open, write, close };
+
+// A failure as the diagnostic gives it: its number, the words that name it
+// and, when detail is not negative, a number behind the words.
+struct Failure {
+  std::int16_t number;
+  const char* text;
+  int detail;
+};
+
+// The failure an errno value stands for, while connecting a unit or while
+// writing (or closing) one. Every errno value is mapped here and nowhere else.
+Failure OpenFailure(int error);
+Failure WriteFailure(int error);
+
+inline constexpr Failure kUnitTableFull = {6418, "no free entry is left in the unit table", -1};
+inline constexpr Failure kAlreadyConnected = {
+    6413, "the file is already connected to another unit", -1};
+inline constexpr Failure kNameEndedInput = {
+    6501, "the input ended while the file name was awaited", -1};
+inline constexpr Failure kNameReadFailed = {
+    6501, "reading the file name from the input failed", -1};
+inline constexpr Failure kZeroByteInName = {
+    6412, "the name holds a zero byte, which no file name may hold", -1};
+inline constexpr Failure kPrinterMissing = {
+    6416, "the print command lp was not found on the search path", -1};
+inline constexpr Failure kPrinterStatus = {6421, "the print command lp ended with status", -1};
+inline constexpr Failure kPrinterSignal = {6421, "the print command lp was ended by signal", -1};
+
+// Writes the diagnostic to standard error in one write: CR LF, "run-time
+// error Fnnnn: OPEN(name)" (WRITE, CLOSE), CR LF, "- " and the words, CR LF.
+void WriteRunDiagnostic(Statement statement, const char* name, std::size_t nameLength,
+                        const Failure& failure);
+
+// Writes the diagnostic, ends the run and leaves the process with status 1.
+[[noreturn]] void StopRun(Statement statement, const char* name, std::size_t nameLength,
+                          const Failure& failure);
+
+}  // namespace loadgraph
