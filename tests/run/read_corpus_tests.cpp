@@ -49,9 +49,11 @@ Outcome FromDouble(double d) {
   return {0, single == 0.0f ? 0u : std::bit_cast<std::uint32_t>(single)};
 }
 
+// The source tree: from the environment the test runner sets, or else the
+// one this test was built from.
 std::string SourcePath(const std::string& relative) {
   const char* source = std::getenv("LOADGRAPH_SOURCE");
-  return std::string(source != nullptr ? source : ".") + "/" + relative;
+  return std::string(source != nullptr ? source : LOADGRAPH_SOURCE_DIR) + "/" + relative;
 }
 
 std::vector<std::string> LinesOf(const std::string& relative) {
