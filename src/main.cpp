@@ -1,1 +1,8 @@
-int main() { return 0; }
+#include "console/units.h"
+#include "run/run_load_study.h"
+
+int main(int argc, char** argv) {
+  loadgraph::StartConsole(argc, argv);
+  loadgraph::RunLoadStudy();
+  return loadgraph::EndOfRun();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "console/keyboard_reader.h"
+#include "console/record_sink.h"
+
+namespace loadgraph {
+
+// Accepted answers; the real limits are compared with the value as stored,
+// after the typed number has been rounded to float.
+inline constexpr std::int32_t kFirstRegionCode = 1;
+inline constexpr std::int32_t kLastRegionCode = 4;
+inline constexpr float kLowestPeakLoad = 1000.0f;
+inline constexpr float kHighestPeakLoad = 120000.0f;
+inline constexpr float kLowestPeakHours = 4000.0f;
+inline constexpr float kHighestPeakHours = 8760.0f;
+
+// The three questions, each asked again from its first line until its answer
+// is readable and in range. End of input returns at once, leaving the fields
+// as they stand: zero, or the last refused answer of the question in hand.
+void AskInputs(const RecordSink& screen, const KeyboardReader& keyboard, std::int32_t& regionCode,
+               float& peakLoad, float& peakHours);
+
+}  // namespace loadgraph
