@@ -223,7 +223,9 @@ def run_case(region_code, peak_load_text, peak_hours_text):
 
 
 # (name, regionCode, peakLoad, peakHours): the limits of the accepted answers, usage index 0
-# and 1, ties between hours, and the all-zero study after an early end of input.
+# and 1, ties between hours, the all-zero study after an early end of input, and two studies
+# with an hourly load whose float differs when the expression is evaluated in double instead
+# of extended precision (found by a random search over the accepted answers).
 CASES = (
     ("NorthLowerLimits", 1, "1000", "4000"),
     ("NorthUsageIndexOne", 1, "7300", "8000"),
@@ -232,6 +234,8 @@ CASES = (
     ("FarSouthUpperLimits", 4, "120000", "8760"),
     ("NoRegionNoAnswers", 0, "0", "0"),
     ("NorthNoLoad", 1, "0", "0"),
+    ("NorthNeedsExtendedPrecision", 1, "21441.582", "7698.7793"),
+    ("FarSouthNeedsExtendedPrecision", 4, "24201.2109", "6573.45654"),
 )
 
 
