@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iomanip>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace loadgraph {
@@ -18,6 +20,10 @@ struct IntegerCase {
   std::int32_t width;
   const char* expected;
 };
+
+void PrintTo(const IntegerCase& c, std::ostream* out) {
+  *out << c.value << " in width " << c.width;
+}
 
 class RenderIntegerCases : public ::testing::TestWithParam<IntegerCase> {};
 
@@ -42,6 +48,11 @@ struct FixedCase {
   std::int32_t decimals;
   const char* expected;
 };
+
+void PrintTo(const FixedCase& c, std::ostream* out) {
+  *out << std::setprecision(9) << c.value << " in width " << c.width << " with " << c.decimals
+       << " decimals";
+}
 
 class RenderFixedCases : public ::testing::TestWithParam<FixedCase> {};
 

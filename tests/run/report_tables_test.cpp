@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ struct GoldenCase {
   float peakLoad;
   float peakHours;
 };
+
+void PrintTo(const GoldenCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ReportGolden : public ::testing::TestWithParam<GoldenCase> {};
 
