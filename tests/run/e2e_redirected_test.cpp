@@ -1,0 +1,132 @@
+// The whole program with its input and output redirected: the screen and the
+// keyboard are then two channels, so reading an answer never touches the
+// screen's line state.
+
+#include <gtest/gtest.h>
+
+#include "run/e2e_harness.h"
+#include "run/e2e_report_shape.h"
+#include "run/e2e_texts.h"
+
+namespace loadgraph::e2e {
+namespace {
+
+// The report of the centre with a maximum of 50000 MW used 6000 hours, as the
+// tables' texts and the calculations give it.
+std::string CentreReport() {
+  return TestData("report_centre_50000_6000.cp866");
+}
+
+// A full dialogue where every question meets a refused, an unreadable and an
+// empty answer before the accepted one.
+const std::string kAnswers =
+    "5\n"            // region out of range: refused
+    "abc def\n"      // unreadable twice: the rest behind "abc" stays for the next read
+    ",\n"            // empty answer: region still the refused 5
+    "\n"             // an empty line is skipped without a new question
+    "2\n"            // accepted
+    "500\n"          // load out of range
+    ",\n"            // empty answer
+    "1.2.3 50000\n"  // unreadable; the next read goes on behind it and takes 50000
+    "3999\n"         // hours out of range
+    "/\n"            // empty answer
+    "(5000)\n"       // unreadable; its line end is a blank skipped by the next read
+    "\n"
+    "  6000  \n";  // accepted
+
+// The screen of that dialogue on a separate screen channel.
+std::string DialogueScreen() {
+  const std::string prompt = OnDevice({RegionPrompt()}, Front::kNewLine);
+  std::string screen;
+  // The first record of the run: no line is open, so nothing goes in front
+  // of it and its blank control is dropped; every later record of the menu
+  // and the prompt has an open line in front of it, so CR LF.
+  screen += OnDevice(RegionMenu(), Front::kNothing) + prompt;
+  // The prompt ends without advance, so the next record goes out whole, its
+  // blank included, right behind "==>": once after 5, twice for "abc def"
+  // (6101 for "abc", then for "def"), once after the empty answer. The empty
+  // line in front of the accepted 2 writes nothing.
+  for (int asked = 0; asked < 4; ++asked) {
+    screen += OnDevice(RegionMenu(), Front::kWhole) + prompt;
+  }
+  // The load question's empty first record follows the prompt as well: a
+  // lone blank behind "==>".
+  screen += OnDevice(LoadQuestion(), Front::kWhole);
+  // The reads on their own channel leave the screen's line open, so every
+  // later question starts with CR LF for its empty record: after 500, after
+  // the empty answer and after 1.2.3, whose rest then gives 50000.
+  for (int asked = 0; asked < 3; ++asked) screen += OnDevice(LoadQuestion(), Front::kNewLine);
+  // The hours question: first, after 3999, after "/" and after "(5000)".
+  for (int asked = 0; asked < 4; ++asked) screen += OnDevice(HoursQuestion(), Front::kNewLine);
+  return Cp866(screen);
+}
+
+class RedirectedDialogue : public ::testing::TestWithParam<Plumbing> {};
+
+TEST_P(RedirectedDialogue, ReportNamedByArgument) {
+  ScratchDir dir;
+  WriteFile(dir.File("report.txt"), std::string(5000, 'x'));  // replaced, not kept
+  const Outcome run = RunRedirected(dir, {{"report.txt"}, kAnswers, GetParam()});
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.errors, "");
+  // The end of the run ends the screen's open line.
+  EXPECT_TRUE(SameBytes(run.screen, DialogueScreen() + kCrLf));
+  EXPECT_TRUE(SameBytes(ReadFile(dir.File("report.txt")), CentreReport()));
+}
+
+TEST_P(RedirectedDialogue, ReportNamedInTheInput) {
+  ScratchDir dir;
+  // The name is the next line of the same input; a blank line asks again.
+  const Outcome run = RunRedirected(dir, {{}, kAnswers + "   \n  named.lst  \n", GetParam()});
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.errors, "");
+  // The screen's line is open, so CR LF puts the question on a line of its
+  // own; asking again repeats only the question. The run's end then ends the
+  // screen line that the last record left open.
+  EXPECT_TRUE(
+      SameBytes(run.screen, DialogueScreen() + kCrLf + NameQuestion() + NameQuestion() + kCrLf));
+  EXPECT_TRUE(SameBytes(ReadFile(dir.File("named.lst")), CentreReport()));
+}
+
+INSTANTIATE_TEST_SUITE_P(E2ePlumbing, RedirectedDialogue,
+                         ::testing::Values(Plumbing::kFiles, Plumbing::kPipes),
+                         [](const auto& info) {
+                           return info.param == Plumbing::kFiles ? std::string("Files")
+                                                                 : std::string("Pipes");
+                         });
+
+// Accepted answers straight away, for each region: the report file holds the
+// tables exactly, and the screen shows each question once.
+struct Study {
+  const char* answers;
+  const char* report;
+};
+
+void PrintTo(const Study& study, std::ostream* out) {
+  *out << study.report;
+}
+
+class StraightDialogue : public ::testing::TestWithParam<Study> {};
+
+TEST_P(StraightDialogue, ReportFileHoldsBothTables) {
+  ScratchDir dir;
+  const Outcome run = RunRedirected(dir, {{"out.txt"}, GetParam().answers});
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.errors, "");
+  const std::string screen =
+      OnDevice(RegionMenu(), Front::kNothing) + OnDevice({RegionPrompt()}, Front::kNewLine) +
+      OnDevice(LoadQuestion(), Front::kWhole) + OnDevice(HoursQuestion(), Front::kNewLine) + kCrLf;
+  EXPECT_TRUE(SameBytes(run.screen, Cp866(screen)));
+  EXPECT_TRUE(SameBytes(ReadFile(dir.File("out.txt")), TestData(GetParam().report)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    E2eRegions, StraightDialogue,
+    ::testing::Values(Study{"1\n1000\n4000\n", "report_north_1000_4000.cp866"},
+                      Study{"2 \n 50000\n6000\n", "report_centre_50000_6000.cp866"},
+                      Study{"3,\n87654.3\n7777.7\n", "report_south_87654.3_7777.7.cp866"},
+                      Study{"4\n1.2E5\n8760\n", "report_far_south_120000_8760.cp866"}),
+    [](const auto& info) { return std::to_string(info.index + 1); });
+
+}  // namespace
+}  // namespace loadgraph::e2e
