@@ -10,7 +10,8 @@ target_compile_definitions(render_number_test PRIVATE
 add_dependencies(render_number_test render-probe)
 
 loadgraph_test(format_screens_test ${CMAKE_CURRENT_LIST_DIR}/format_screens_test.cpp
-               ${CMAKE_CURRENT_LIST_DIR}/format_cp866_test.cpp)
+               ${CMAKE_CURRENT_LIST_DIR}/format_cp866_test.cpp
+               ${CMAKE_CURRENT_LIST_DIR}/format_report_test.cpp)
 target_link_libraries(format_screens_test PRIVATE loadgraph_console_format)
 
 # The renderer on values read from standard input, for checks against exact
