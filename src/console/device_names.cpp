@@ -27,7 +27,9 @@ constexpr DeviceName kDeviceNames[] = {
     {"NUL", DeviceTarget::openedByName, "/dev/null", nullptr},
 };
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char Upper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool SameLetters(const char* text, std::size_t length, const char* upper) {
   std::size_t i = 0;
@@ -47,8 +49,10 @@ std::size_t Length(const char* text) {
 
 DeviceMatch MatchDeviceName(const char* name, std::size_t length) {
   if (SameLetters(name, length, "USER")) return {DeviceTarget::screen, nullptr, "CON", 3};
+  // The extension is what follows the last "." of the last path component:
+  // a "." in a directory's name ends no base, so "nul.d/x" is a file.
   std::size_t base = length;
-  for (std::size_t i = length; i > 0; --i) {
+  for (std::size_t i = length; i > 0 && name[i - 1] != '/'; --i) {
     if (name[i - 1] == '.') {
       base = i - 1;
       break;

@@ -18,7 +18,8 @@ struct DeviceMatch {
   std::size_t nameLength;
 };
 
-// Matches the base of a name (the part before its last "."), 3 or 4
+// Matches the base of a name (the part before the last "." of its last
+// path component), 3 or 4
 // characters, against the device names without regard to ASCII case. The
 // whole name "USER" counts as "CON". target is none for a disk file.
 DeviceMatch MatchDeviceName(const char* name, std::size_t length);

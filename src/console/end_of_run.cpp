@@ -1,12 +1,12 @@
+#include <sys/wait.h>
+
+#include <cerrno>
+
 #include "console/platform.h"
 #include "console/record_layer.h"
 #include "console/run_diagnostic.h"
 #include "console/unit_table.h"
 #include "console/units.h"
-
-#include <sys/wait.h>
-
-#include <cerrno>
 
 namespace loadgraph {
 namespace {
@@ -33,8 +33,8 @@ int WaitForPrinter(UnitChannel& channel) {
   } while (done < 0 && errno == EINTR);
   if (done < 0 || channel.failed) return 0;
   if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
-    return ReportClosing(channel, {kPrinterStatus.number, kPrinterStatus.text,
-                                   WEXITSTATUS(status)});
+    return ReportClosing(channel,
+                         {kPrinterStatus.number, kPrinterStatus.text, WEXITSTATUS(status)});
   }
   if (WIFSIGNALED(status)) {
     return ReportClosing(channel, {kPrinterSignal.number, kPrinterSignal.text, WTERMSIG(status)});

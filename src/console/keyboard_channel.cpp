@@ -11,9 +11,13 @@ namespace {
 
 constexpr char kCtrlZ = 26;
 
-bool HeldBack(char byte) { return byte == kCtrlZ || byte == 0; }
+bool HeldBack(char byte) {
+  return byte == kCtrlZ || byte == 0;
+}
 
-void DropLine(KeyboardLine& keyboard) { keyboard.position = keyboard.end; }
+void DropLine(KeyboardLine& keyboard) {
+  keyboard.position = keyboard.end;
+}
 
 // A terminal line typed with Ctrl-Z just in front of its line end (LF, or
 // CR LF) ends the input.
@@ -76,7 +80,9 @@ void EndInputOn(void* source, int status) {
 }
 
 void BeginNothing(void*) {}
-int NextFailure(void*) { return kKeyboardReadFailed; }
+int NextFailure(void*) {
+  return kKeyboardReadFailed;
+}
 void StepNothing(void*) {}
 void EndNothing(void*, int) {}
 

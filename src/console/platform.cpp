@@ -14,21 +14,33 @@ extern char** environ;
 namespace loadgraph {
 namespace {
 
-ssize_t SystemRead(int fd, void* buffer, std::size_t length) { return ::read(fd, buffer, length); }
+ssize_t SystemRead(int fd, void* buffer, std::size_t length) {
+  return ::read(fd, buffer, length);
+}
 
 ssize_t SystemWrite(int fd, const void* buffer, std::size_t length) {
   return ::write(fd, buffer, length);
 }
 
-int SystemOpen(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+int SystemOpen(const char* path, int flags, mode_t mode) {
+  return ::open(path, flags, mode);
+}
 
-int SystemClose(int fd) { return ::close(fd); }
+int SystemClose(int fd) {
+  return ::close(fd);
+}
 
-int SystemFtruncate(int fd, off_t length) { return ::ftruncate(fd, length); }
+int SystemFtruncate(int fd, off_t length) {
+  return ::ftruncate(fd, length);
+}
 
-int SystemFstat(int fd, struct stat* status) { return ::fstat(fd, status); }
+int SystemFstat(int fd, struct stat* status) {
+  return ::fstat(fd, status);
+}
 
-int SystemIsatty(int fd) { return ::isatty(fd); }
+int SystemIsatty(int fd) {
+  return ::isatty(fd);
+}
 
 // The print command is found on PATH and started without a shell and with
 // no word of the user's on its command line. Its standard output goes to
@@ -58,14 +70,17 @@ int SystemSpawnPrinter(pid_t* pid, int inputFd) {
   return failure;
 }
 
-pid_t SystemWaitpid(pid_t pid, int* status, int options) { return ::waitpid(pid, status, options); }
+pid_t SystemWaitpid(pid_t pid, int* status, int options) {
+  return ::waitpid(pid, status, options);
+}
 
-[[noreturn]] void SystemExit(int status) { ::_exit(status); }
+[[noreturn]] void SystemExit(int status) {
+  ::_exit(status);
+}
 
-constexpr PlatformCalls kOwnCalls = {&SystemRead,   &SystemWrite,        &SystemOpen,
-                                     &SystemClose,  &SystemFtruncate,    &SystemFstat,
-                                     &SystemIsatty, &SystemSpawnPrinter, &SystemWaitpid,
-                                     &SystemExit};
+constexpr PlatformCalls kOwnCalls = {
+    &SystemRead,  &SystemWrite,  &SystemOpen,         &SystemClose,   &SystemFtruncate,
+    &SystemFstat, &SystemIsatty, &SystemSpawnPrinter, &SystemWaitpid, &SystemExit};
 
 }  // namespace
 

@@ -34,7 +34,9 @@ bool TerminalWantsUtf8() {
   StopRun(Statement::write, channel.name, channel.nameLength, WriteFailure(error));
 }
 
-char* DeviceRecord(UnitChannel& channel) { return channel.buffer + kFrontRoom; }
+char* DeviceRecord(UnitChannel& channel) {
+  return channel.buffer + kFrontRoom;
+}
 
 // Sends the record held so far: the first piece of a record with the bytes
 // its first character chooses (or whole, behind a no-advance record), every

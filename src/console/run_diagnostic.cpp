@@ -30,7 +30,8 @@ constexpr ErrnoEntry kOpenFailures[] = {
     {EBUSY, {6414, "the device is busy", -1}},
     {EMFILE, {6417, "too many files are open in this program", -1}},
     {ENFILE, {6417, "too many files are open in the system", -1}},
-    {EEXIST, {6415, "the file was created by another program between the test and its creation", -1}},
+    {EEXIST,
+     {6415, "the file was created by another program between the test and its creation", -1}},
     {EINVAL, {6412, "the system refused the request as invalid", -1}},
     {ENAMETOOLONG, {6412, "the file name is too long", -1}},
     {ENOMEM, {6700, "not enough memory for the connection", -1}},
@@ -65,7 +66,9 @@ char* Append(char* out, const char* text, std::size_t length) {
   return out + length;
 }
 
-char* AppendText(char* out, const char* text) { return Append(out, text, std::strlen(text)); }
+char* AppendText(char* out, const char* text) {
+  return Append(out, text, std::strlen(text));
+}
 
 char* AppendDecimal(char* out, unsigned value, std::size_t minDigits) {
   char digits[12];

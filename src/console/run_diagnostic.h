@@ -23,12 +23,12 @@ Failure OpenFailure(int error);
 Failure WriteFailure(int error);
 
 inline constexpr Failure kUnitTableFull = {6418, "no free entry is left in the unit table", -1};
-inline constexpr Failure kAlreadyConnected = {
-    6413, "the file is already connected to another unit", -1};
-inline constexpr Failure kNameEndedInput = {
-    6501, "the input ended while the file name was awaited", -1};
-inline constexpr Failure kNameReadFailed = {
-    6501, "reading the file name from the input failed", -1};
+inline constexpr Failure kAlreadyConnected = {6413, "the file is already connected to another unit",
+                                              -1};
+inline constexpr Failure kNameEndedInput = {6501, "the input ended while the file name was awaited",
+                                            -1};
+inline constexpr Failure kNameReadFailed = {6501, "reading the file name from the input failed",
+                                            -1};
 inline constexpr Failure kZeroByteInName = {
     6412, "the name holds a zero byte, which no file name may hold", -1};
 inline constexpr Failure kPrinterMissing = {

@@ -99,7 +99,7 @@ ConsoleState& Console();
 UnitChannel* ChannelForWrite(std::int16_t unit);
 
 // Fills a channel record for a connection: the flags clear, the name copied.
-void ResetChannel(UnitChannel& channel, const char* name, std::size_t nameLength,
-                  ChannelKind kind, int handle);
+void ResetChannel(UnitChannel& channel, const char* name, std::size_t nameLength, ChannelKind kind,
+                  int handle);
 
 }  // namespace loadgraph

@@ -19,10 +19,12 @@ ConsoleState gConsole;
 
 }  // namespace
 
-ConsoleState& Console() { return gConsole; }
+ConsoleState& Console() {
+  return gConsole;
+}
 
-void ResetChannel(UnitChannel& channel, const char* name, std::size_t nameLength,
-                  ChannelKind kind, int handle) {
+void ResetChannel(UnitChannel& channel, const char* name, std::size_t nameLength, ChannelKind kind,
+                  int handle) {
   std::memset(&channel, 0, offsetof(UnitChannel, buffer));
   std::memcpy(channel.name, name, nameLength);
   channel.name[nameLength] = '\0';

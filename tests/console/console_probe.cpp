@@ -7,9 +7,11 @@
 //   l UNIT COUNT  a record of a blank and COUNT-1 letters a..z over and over
 //   r             a read statement: one line, logged as [text] or #status
 //   x             a read refused after its first word, logged as ?word
+// With PROBE_NO_MORE_FILES set, no file can be opened beyond the log.
 // TEXT may hold \xHH for any byte. What the reads give goes to the file
 // named by PROBE_LOG. The process ends with the status of EndOfRun.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -140,6 +142,12 @@ int main(int argc, char** argv) {
   loadgraph::StartConsole(argc, argv);
   if (const char* logName = std::getenv("PROBE_LOG")) {
     gLog = open(logName, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  }
+  if (std::getenv("PROBE_NO_MORE_FILES") != nullptr) {
+    const int next = dup(0);
+    close(next);
+    const rlimit limit = {static_cast<rlim_t>(next), static_cast<rlim_t>(next)};
+    setrlimit(RLIMIT_NOFILE, &limit);
   }
   const char* script = std::getenv("PROBE_SCRIPT");
   while (script != nullptr && *script != '\0') {

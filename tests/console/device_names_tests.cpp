@@ -39,6 +39,7 @@ TEST(DeviceNames, MatchTheBaseOfTheNameWithoutCase) {
       {"LPT9", DeviceTarget::none, nullptr, "LPT9"},
       {"PR", DeviceTarget::none, nullptr, "PR"},
       {"dir/prn", DeviceTarget::none, nullptr, "dir/prn"},
+      {"nul.d/x", DeviceTarget::none, nullptr, "nul.d/x"},
       {"report.txt", DeviceTarget::none, nullptr, "report.txt"},
       {"c\xd0n", DeviceTarget::none, nullptr, "c\xd0n"},
   };

@@ -44,7 +44,9 @@ struct LineCase {
   std::string seen;
 };
 
-void PrintTo(const LineCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const LineCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class KeyboardLines : public ::testing::TestWithParam<LineCase> {};
 
@@ -66,14 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"ctrl z before enter on a terminal", "5\x1a\n6\n", true, 2, "[#-1][6]"},
         LineCase{"ctrl z before cr lf on a terminal", "5\x1a\r\n", true, 1, "[#-1]"},
         LineCase{"ctrl z alone before enter", "\x1a\n", true, 1, "[#-1]"},
-        LineCase{"ctrl z inside redirected input is a byte", "5\x1a\n6\n", false, 2,
-                 "[5\x1a][6]"},
-        LineCase{"trailing ctrl z of a file ends the input", "5\n\x1a", false, 3,
-                 "[5][#-1][#-1]"},
-        LineCase{"trailing zero bytes are kept for the next read", std::string("5\n\0\0", 4),
-                 false, 2, "[5][#-1]"},
-        LineCase{"a long terminal line is too long", k140 + "\n", true, 2,
-                 "[#6407][xxxxxxxx]"},
+        LineCase{"ctrl z inside redirected input is a byte", "5\x1a\n6\n", false, 2, "[5\x1a][6]"},
+        LineCase{"trailing ctrl z of a file ends the input", "5\n\x1a", false, 3, "[5][#-1][#-1]"},
+        LineCase{"trailing zero bytes are kept for the next read", std::string("5\n\0\0", 4), false,
+                 2, "[5][#-1]"},
+        LineCase{"a long terminal line is too long", k140 + "\n", true, 2, "[#6407][xxxxxxxx]"},
         LineCase{"a long redirected line runs on", k140 + "\n", false, 1, "[" + k140 + "]"}),
     [](const ::testing::TestParamInfo<LineCase>& info) {
       std::string name;
@@ -105,7 +104,9 @@ TEST(KeyboardReads, KeepSetBackBytesInFrontOfTheNextRead) {
   const KeyboardReader keyboard = KeyboardFor(KeyboardUnit);
   EXPECT_EQ(TakeLine(keyboard), "5");  // an LF is added to the line without one
   gInput.data += "7\n";
-  EXPECT_EQ(TakeLine(keyboard), "\x1a" "7");
+  EXPECT_EQ(TakeLine(keyboard),
+            "\x1a"
+            "7");
 }
 
 TEST(KeyboardReads, StepBackGivesTheLineEndAgain) {
@@ -143,7 +144,9 @@ struct BeginCase {
   bool lineOpenAfterRead;
 };
 
-void PrintTo(const BeginCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const BeginCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class BeginInputs : public ::testing::TestWithParam<BeginCase> {};
 
@@ -166,11 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BeginInputs,
     ::testing::Values(
         BeginCase{"shared console after the prompt", true, false, "Q\r\n       ==>next", false},
-        BeginCase{"shared console after a question", true, true,
-                  "Q\r\n       ==>\r\nnext", false},
+        BeginCase{"shared console after a question", true, true, "Q\r\n       ==>\r\nnext", false},
         BeginCase{"two channels after the prompt", false, false, "Q\r\n       ==> next", true},
-        BeginCase{"two channels after a question", false, true, "Q\r\n       ==>\r\nnext",
-                  true}),
+        BeginCase{"two channels after a question", false, true, "Q\r\n       ==>\r\nnext", true}),
     [](const ::testing::TestParamInfo<BeginCase>& info) {
       std::string name;
       for (const char* c = info.param.what; *c; ++c) name += std::isalnum(*c) ? *c : '_';

@@ -24,7 +24,9 @@ struct RecordCase {
   std::size_t writes;
 };
 
-void PrintTo(const RecordCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const RecordCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 std::string Letters(std::size_t count) {
   std::string text;
@@ -60,25 +62,30 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"blank control ends the open line", {{" a", true}, {" b", true}}, "a\r\nb", 2},
         RecordCase{"empty record, line clear", {{"", true}}, "", 0},
         RecordCase{"empty record, line open", {{" a", true}, {"", true}}, "a\r\n", 2},
-        RecordCase{"zero control after a record", {{" a", true}, {"0b", true}},
-                   "a\r\n\r\nb", 2},
+        RecordCase{"zero control after a record", {{" a", true}, {"0b", true}}, "a\r\n\r\nb", 2},
         RecordCase{"zero control on a clear line", {{"0b", true}}, "\r\nb", 1},
         RecordCase{"plus control overwrites", {{" a", true}, {"+b", true}}, "a\rb", 2},
-        RecordCase{"one control starts a page", {{" a", true}, {"1b", true}},
-                   "a\r\n\f\b \rb", 2},
+        RecordCase{"one control starts a page", {{" a", true}, {"1b", true}}, "a\r\n\f\b \rb", 2},
         RecordCase{"no advance, then the next record whole",
                    {{" Q", true}, {"        ==>", false}, {" next", true}},
-                   "Q\r\n       ==> next", 3},
+                   "Q\r\n       ==> next",
+                   3},
         RecordCase{"empty record behind no advance is one blank",
-                   {{" ==>", false}, {"", true}}, "==> ", 2},
+                   {{" ==>", false}, {"", true}},
+                   "==> ",
+                   2},
         RecordCase{"a long record leaves in pieces on one line",
                    {{" " + Letters(299), true}},
                    Letters(131) + Letters(300).substr(131, 132) + Letters(300).substr(263, 36),
                    3},
-        RecordCase{"a record of exactly 132 bytes is one write", {{" " + Letters(131), true}},
-                   Letters(131), 1},
-        RecordCase{"pieces behind an open line", {{" a", true}, {"0" + Letters(140), true}},
-                   "a\r\n\r\n" + Letters(140).substr(0, 131) + Letters(140).substr(131), 3}),
+        RecordCase{"a record of exactly 132 bytes is one write",
+                   {{" " + Letters(131), true}},
+                   Letters(131),
+                   1},
+        RecordCase{"pieces behind an open line",
+                   {{" a", true}, {"0" + Letters(140), true}},
+                   "a\r\n\r\n" + Letters(140).substr(0, 131) + Letters(140).substr(131),
+                   3}),
     [](const ::testing::TestParamInfo<RecordCase>& info) {
       std::string name;
       for (const char* c = info.param.what; *c; ++c) name += std::isalnum(*c) ? *c : '_';

@@ -17,3 +17,19 @@ target_link_libraries(units_cp866_tests PRIVATE loadgraph_console_units)
 
 loadgraph_test(device_names_tests ${CMAKE_CURRENT_SOURCE_DIR}/device_names_tests.cpp)
 target_link_libraries(device_names_tests PRIVATE loadgraph_console_units)
+
+# Runs of the probe on files, pipes and a pseudo-terminal.
+add_library(units_probe_support STATIC ${CMAKE_CURRENT_SOURCE_DIR}/units_probe_run.cpp)
+target_include_directories(units_probe_support PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+
+loadgraph_test(channel_probe_tests ${CMAKE_CURRENT_SOURCE_DIR}/channel_probe_tests.cpp)
+target_link_libraries(channel_probe_tests PRIVATE units_probe_support)
+add_dependencies(channel_probe_tests console-probe)
+
+loadgraph_test(diagnostic_probe_tests ${CMAKE_CURRENT_SOURCE_DIR}/diagnostic_probe_tests.cpp)
+target_link_libraries(diagnostic_probe_tests PRIVATE units_probe_support)
+add_dependencies(diagnostic_probe_tests console-probe)
+
+loadgraph_test(keyboard_terminal_tests ${CMAKE_CURRENT_SOURCE_DIR}/keyboard_terminal_tests.cpp)
+target_link_libraries(keyboard_terminal_tests PRIVATE units_probe_support)
+add_dependencies(keyboard_terminal_tests console-probe)
