@@ -226,5 +226,24 @@ TEST(E2eTerminal, AnswersFromAFile) {
   EXPECT_TRUE(SameBytes(ReadFile(dir.File("r.txt")), Cp866(InFile(ZeroReport()))));
 }
 
+// A typed line longer than one keyboard read (132 bytes) is unreadable as a
+// whole: the region menu comes once, and the next answer is a new line.
+TEST(E2eTerminal, DISABLED_LineLongerThanOneRead) {
+  ScratchDir dir;
+  TerminalRun terminal(dir, {"r.txt"}, "C");
+  Script s;
+  s.Show(Cp866(FirstRegionQuestion()));
+  s.Type(std::string(140, '1') + "\n");
+  // The read filled its 132 bytes without a line end: the line never got
+  // finished, so it is still open and the menu starts with CR LF.
+  s.Show(Cp866(OnDevice(RegionMenu(), Front::kNewLine) + kPrompt));
+  s.TypeEndOfInput();
+  s.Show(kCrLf);
+  const Outcome run = s.Play(terminal);
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_TRUE(SameBytes(run.screen, s.screen()));
+  EXPECT_TRUE(SameBytes(ReadFile(dir.File("r.txt")), Cp866(InFile(ZeroReport()))));
+}
+
 }  // namespace
 }  // namespace loadgraph::e2e
