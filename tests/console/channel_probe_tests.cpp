@@ -173,6 +173,16 @@ TEST_F(PrinterRuns, FailingPrintCommandIsReportedAtTheClose) {
       "\r\nrun-time error F6421: CLOSE(prn)\r\n- the print command lp ended with status 3\r\n");
 }
 
+// Without an execute permission not even root may start it.
+TEST_F(PrinterRuns, PrintCommandThatCannotRunIsAConnectionFailure) {
+  ASSERT_EQ(chmod(Path("bin/lp").c_str(), 0644), 0);
+  ProbeRun run = PrinterRun("PRN", "0");
+  run.environment[0] = "PATH=" + Path("bin");
+  const ProbeResult result = RunProbe(run);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.errors, "\r\nrun-time error F6414: OPEN(PRN)\r\n- permission denied\r\n");
+}
+
 TEST_F(PrinterRuns, MissingPrintCommandIsAConnectionFailure) {
   ProbeRun run = PrinterRun("PRN", "0");
   run.environment[0] = "PATH=" + Path("nowhere");

@@ -98,5 +98,16 @@ TEST_F(RealFailures, FullDeviceIsF6422WhileWritingAndClosing) {
   EXPECT_EQ(closing.screen, "after\r\n");
 }
 
+TEST_F(RealFailures, FullScreenIsF6422) {
+  ProbeRun run;
+  run.arguments = {"x.txt"};
+  run.script = "w 0  menu";
+  run.directory = dir;
+  run.screenPath = "/dev/full";
+  const ProbeResult result = RunProbe(run);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.errors, Diagnostic("F6422: WRITE(CON", "no space left on the device"));
+}
+
 }  // namespace
 }  // namespace loadgraph

@@ -100,7 +100,8 @@ ProbeResult RunProbe(const ProbeRun& run) {
   const pid_t pid = fork();
   if (pid == 0) {
     const int in = run.inputKind == InputKind::pipe ? feed[0] : open(inputPath.c_str(), O_RDONLY);
-    const int out = open(screenPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    const std::string& screen = run.screenPath.empty() ? screenPath : run.screenPath;
+    const int out = open(screen.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
     const int err = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
     dup2(in, 0);
     dup2(out, 1);

@@ -18,6 +18,7 @@ struct ProbeRun {
   std::vector<std::string> environment;  // extra NAME=value entries
   std::vector<std::string> wrapper;      // a command put in front of the probe
   std::string directory;                 // the working directory
+  std::string screenPath;                // standard output's file, when given
 };
 
 struct ProbeResult {

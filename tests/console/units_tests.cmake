@@ -33,3 +33,6 @@ add_dependencies(diagnostic_probe_tests console-probe)
 loadgraph_test(keyboard_terminal_tests ${CMAKE_CURRENT_SOURCE_DIR}/keyboard_terminal_tests.cpp)
 target_link_libraries(keyboard_terminal_tests PRIVATE units_probe_support)
 add_dependencies(keyboard_terminal_tests console-probe)
+
+loadgraph_test(units_end_of_run_tests ${CMAKE_CURRENT_SOURCE_DIR}/units_end_of_run_tests.cpp)
+target_link_libraries(units_end_of_run_tests PRIVATE loadgraph_console_units)
