@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "run/e2e_harness.h"
 #include "run/e2e_report_shape.h"
 #include "run/e2e_texts.h"
@@ -17,12 +19,12 @@ const std::string kPrompt = OnDevice({RegionPrompt()}, Front::kNewLine);
 // front of it and loses its blank, every later one gets CR LF in front.
 const std::string kFirstQuestion = OnDevice(RegionMenu(), Front::kNothing) + kPrompt;
 
-// The diagnostic for a failed connection of the report unit: its number, the
-// statement and the name, then a line saying the failure in words.
-::testing::AssertionResult IsOpenDiagnostic(const std::string& errors, const std::string& number,
-                                            const std::string& name) {
+// The diagnostic for a failure of the report unit: its number, the statement
+// and the name, then a line saying the failure in words.
+::testing::AssertionResult IsDiagnostic(const std::string& errors, const std::string& number,
+                                        const std::string& statement, const std::string& name) {
   const std::string head =
-      kCrLf + "run-time error " + number + ": OPEN(" + name + ")" + kCrLf + "- ";
+      kCrLf + "run-time error " + number + ": " + statement + "(" + name + ")" + kCrLf + "- ";
   const bool framed = errors.size() > head.size() + kCrLf.size() &&
                       errors.compare(0, head.size(), head) == 0 &&
                       errors.compare(errors.size() - 2, 2, kCrLf) == 0;
@@ -92,24 +94,45 @@ TEST_P(EarlyEndOfInput, NameQuestionMeetsTheEndOfInput) {
   // of the run after the diagnostic ends the line behind "UNIT 1? ".
   EXPECT_TRUE(SameBytes(run.screen, Cp866(GetParam().screen) + kCrLf + NameQuestion() + kCrLf));
   // The name being opened is empty: none was given.
-  EXPECT_TRUE(IsOpenDiagnostic(run.errors, "F6501", ""));
+  EXPECT_TRUE(IsDiagnostic(run.errors, "F6501", "OPEN", ""));
 }
 
 INSTANTIATE_TEST_SUITE_P(E2eInputs, EarlyEndOfInput, ::testing::ValuesIn(kEarlyEnds),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(E2eExitStatus, ReportInAMissingDirectoryStopsTheRun) {
+// A report unit that cannot be connected or written stops the run with a
+// diagnostic and exit status 1, after a complete dialogue.
+struct Failure {
+  const char* name;
+  const char* report;
+  const char* number;
+  const char* statement;
+};
+
+void PrintTo(const Failure& failure, std::ostream* out) {
+  *out << failure.report;
+}
+
+class ReportFailure : public ::testing::TestWithParam<Failure> {};
+
+TEST_P(ReportFailure, StopsTheRunWithExitStatusOne) {
   ScratchDir dir;
-  const Outcome run = RunRedirected(dir, {{"no/such/dir/r.txt"}, "2\n60000\n8760\n"});
+  std::filesystem::create_directory(dir.File("adir"));  // a directory where a file is named
+  const Outcome run = RunRedirected(dir, {{GetParam().report}, "2\n50000\n6000\n"});
   EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_TRUE(IsOpenDiagnostic(run.errors, "F6416", "no/such/dir/r.txt"));
-  // The dialogue was complete; after the diagnostic the end of the run still
-  // ends the screen's open line.
+  EXPECT_TRUE(IsDiagnostic(run.errors, GetParam().number, GetParam().statement, GetParam().report));
+  // The end of the run after the diagnostic still ends the screen's line.
   const std::string screen = kFirstQuestion + OnDevice(LoadQuestion(), Front::kWhole) +
                              OnDevice(HoursQuestion(), Front::kNewLine);
   EXPECT_TRUE(SameBytes(run.screen, Cp866(screen) + kCrLf));
-  EXPECT_FALSE(FileExists(dir.File("no")));
 }
+
+INSTANTIATE_TEST_SUITE_P(E2eExitStatus, ReportFailure,
+                         ::testing::Values(Failure{"MissingDirectory", "no/such/dir/r.txt", "F6416",
+                                                   "OPEN"},
+                                           Failure{"Directory", "adir", "F6414", "OPEN"},
+                                           Failure{"NoSpaceLeft", "/dev/full", "F6422", "WRITE"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace loadgraph::e2e

@@ -128,5 +128,34 @@ INSTANTIATE_TEST_SUITE_P(
                       Study{"4\n1.2E5\n8760\n", "report_far_south_120000_8760.cp866"}),
     [](const auto& info) { return std::to_string(info.index + 1); });
 
+// The report named as a device: it gets carriage control like the screen. On
+// "CON" it shares the screen's channel, whose line the hours question left
+// open, so its first record gets CR LF in front; "ERR" is a channel of its
+// own, fresh, so its first record has nothing in front; "NUL" swallows it.
+// Each open device line is ended once at the end of the run.
+TEST(E2eDeviceReport, OnTheScreenOnStandardErrorAndNowhere) {
+  const std::string dialogue =
+      Cp866(OnDevice(RegionMenu(), Front::kNothing) + OnDevice({RegionPrompt()}, Front::kNewLine) +
+            OnDevice(LoadQuestion(), Front::kWhole) + OnDevice(HoursQuestion(), Front::kNewLine));
+  const Records report = Lines(CentreReport());
+  const std::string answers = "2\n50000\n6000\n";
+  ScratchDir dir;
+  Outcome run = RunRedirected(dir, {{"con"}, answers});
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.errors, "");
+  EXPECT_TRUE(SameBytes(run.screen, dialogue + OnDevice(report, Front::kNewLine) + kCrLf));
+  run = RunRedirected(dir, {{"ERR"}, answers});
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_TRUE(SameBytes(run.screen, dialogue + kCrLf));
+  EXPECT_TRUE(SameBytes(run.errors, OnDevice(report, Front::kNothing) + kCrLf));
+  run = RunRedirected(dir, {{"nul.txt"}, answers});
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.errors, "");
+  EXPECT_TRUE(SameBytes(run.screen, dialogue + kCrLf));
+  EXPECT_FALSE(FileExists(dir.File("nul.txt")));
+  EXPECT_FALSE(FileExists(dir.File("con")));
+  EXPECT_FALSE(FileExists(dir.File("ERR")));
+}
+
 }  // namespace
 }  // namespace loadgraph::e2e
