@@ -157,5 +157,29 @@ TEST(E2eDeviceReport, OnTheScreenOnStandardErrorAndNowhere) {
   EXPECT_FALSE(FileExists(dir.File("ERR")));
 }
 
+// Answers from a file whose lines end in CR LF, and from one whose last line
+// has no line end: the same dialogue, the name read from the same input.
+class LineEnds : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LineEnds, GiveTheSameRun) {
+  ScratchDir dir;
+  const Outcome run = RunRedirected(dir, {{}, GetParam()});
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.errors, "");
+  const std::string dialogue =
+      Cp866(OnDevice(RegionMenu(), Front::kNothing) + OnDevice({RegionPrompt()}, Front::kNewLine) +
+            OnDevice(LoadQuestion(), Front::kWhole) + OnDevice(HoursQuestion(), Front::kNewLine));
+  EXPECT_TRUE(SameBytes(run.screen, dialogue + kCrLf + NameQuestion() + kCrLf));
+  EXPECT_TRUE(SameBytes(ReadFile(dir.File("out.txt")), CentreReport()));
+}
+
+INSTANTIATE_TEST_SUITE_P(E2eInput, LineEnds,
+                         ::testing::Values("2\r\n50000\r\n6000\r\nout.txt\r\n",
+                                           "2\n50000\n6000\nout.txt"),
+                         [](const auto& info) {
+                           return info.index == 0 ? std::string("CrLf")
+                                                  : std::string("LastLineUnended");
+                         });
+
 }  // namespace
 }  // namespace loadgraph::e2e
