@@ -93,8 +93,11 @@ TEST_P(EarlyEndOfInput, NameQuestionMeetsTheEndOfInput) {
   // The screen's line is open, so CR LF comes before the question; the end
   // of the run after the diagnostic ends the line behind "UNIT 1? ".
   EXPECT_TRUE(SameBytes(run.screen, Cp866(GetParam().screen) + kCrLf + NameQuestion() + kCrLf));
-  // The name being opened is empty: none was given.
+  // The name being opened is empty: none was given, and no file was made.
   EXPECT_TRUE(IsDiagnostic(run.errors, "F6501", "OPEN", ""));
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    EXPECT_EQ(entry.path().filename().string()[0], '.') << entry.path();  // the harness's own
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(E2eInputs, EarlyEndOfInput, ::testing::ValuesIn(kEarlyEnds),
