@@ -17,3 +17,7 @@ loadgraph_test(read_probe_tests ${CMAKE_CURRENT_SOURCE_DIR}/read_probe_tests.cpp
 add_dependencies(read_probe_tests read-probe)
 target_compile_definitions(read_probe_tests PRIVATE READ_PROBE_PATH="$<TARGET_FILE:read-probe>"
                                                     LOADGRAPH_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
+loadgraph_test(read_locale_tests ${CMAKE_CURRENT_SOURCE_DIR}/read_locale_tests.cpp
+               ${CMAKE_CURRENT_SOURCE_DIR}/reader_fake_keyboard.cpp)
+target_link_libraries(read_locale_tests PRIVATE loadgraph_reader)
