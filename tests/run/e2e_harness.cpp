@@ -302,10 +302,14 @@ void Script::TypeEndOfInput() {
 
 Outcome Script::Play(TerminalRun& terminal) const {
   for (const Step& step : steps_) {
-    // A line typed too early would be echoed in front of output it belongs
-    // behind; when the screen never gets there the comparison will fail, so
-    // the line is typed anyway to let the run go on.
-    terminal.WaitForScreen(step.screenBefore);
+    // The screen must show everything in front of a line before the user can
+    // type it: a prompt held back until the read would leave the user
+    // waiting. The line is typed anyway, so that the run can go on and the
+    // streams be compared.
+    if (!terminal.WaitForScreen(step.screenBefore)) {
+      ADD_FAILURE() << "the screen showed " << terminal.screen().size() << " of the "
+                    << step.screenBefore << " bytes expected before typing " << Visible(step.keys);
+    }
     terminal.Type(step.keys);
   }
   return terminal.Finish();

@@ -81,7 +81,7 @@ class TerminalRun {
   // Reads the screen until it holds at least `size` bytes in all, or the
   // program ends, or the time runs out. Returns whether the size was reached.
   bool WaitForScreen(std::size_t size,
-                     std::chrono::milliseconds limit = std::chrono::milliseconds(10000));
+                     std::chrono::milliseconds limit = std::chrono::milliseconds(5000));
   // Types bytes on the keyboard (a line ends with "\n"; "\x04" is Ctrl-D).
   void Type(const std::string& bytes);
   // Reads the rest of the screen until the program has closed the terminal,
