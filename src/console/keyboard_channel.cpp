@@ -74,9 +74,22 @@ void FinishLineOn(void* source) {
   keyboard.channel->lineOpen = false;
 }
 
+// Reads and drops the tail of a typed line that was too long for one read,
+// so that it is not taken for the next answer.
+void DrainTerminalLine(KeyboardLine& keyboard) {
+  keyboard.lineUnfinished = false;
+  char rest[kDeviceRecordSize];
+  ssize_t got = 0;
+  do {
+    got = ReadRetrying(kStdin, rest, sizeof rest);
+  } while (got > 0 && rest[got - 1] != '\n');
+}
+
 void EndInputOn(void* source, int status) {
   auto& keyboard = *static_cast<KeyboardLine*>(source);
-  if (status != 0 && keyboard.shared) DropLine(keyboard);
+  if (status == 0 || !keyboard.shared) return;
+  DropLine(keyboard);
+  if (keyboard.lineUnfinished) DrainTerminalLine(keyboard);
 }
 
 void BeginNothing(void*) {}
@@ -97,18 +110,12 @@ void SkipRestOfLine(KeyboardLine& keyboard) {
 // From a terminal, one read delivers the line; its line end, LF or CR LF,
 // is dropped whatever it is. A line longer than the read is skipped to its
 // end so that its rest is not taken for the next answer.
-int ReadTerminalAnswer(char* answer, std::size_t& length) {
+int ReadTerminalAnswer(KeyboardLine& keyboard, char* answer, std::size_t& length) {
   const ssize_t got = ReadRetrying(kStdin, answer, kNameAnswerSize);
   if (got < 0) return kKeyboardReadFailed;
   if (got == 0) return kEndOfInput;
   std::size_t size = static_cast<std::size_t>(got);
-  if (size == kNameAnswerSize && answer[size - 1] != '\n') {
-    char rest[kDeviceRecordSize];
-    ssize_t more = 0;
-    do {
-      more = ReadRetrying(kStdin, rest, sizeof rest);
-    } while (more > 0 && rest[more - 1] != '\n');
-  }
+  if (size == kNameAnswerSize && answer[size - 1] != '\n') DrainTerminalLine(keyboard);
   length = 0;
   while (length < size && answer[length] != '\r' && answer[length] != '\n') ++length;
   return 0;
@@ -121,6 +128,7 @@ int ReadKeyboardLine(KeyboardLine& keyboard) {
   const std::size_t held = keyboard.heldCount;
   std::memcpy(line, keyboard.held, held);
   keyboard.heldCount = 0;
+  keyboard.lineUnfinished = false;
   keyboard.position = 0;
   keyboard.end = 0;
   const ssize_t got = ReadRetrying(kStdin, line + held, kDeviceRecordSize - held);
@@ -142,6 +150,7 @@ int ReadKeyboardLine(KeyboardLine& keyboard) {
     if (length < kDeviceRecordSize) {
       line[length++] = '\n';
     } else if (keyboard.terminal) {
+      keyboard.lineUnfinished = true;
       return kKeyboardLineTooLong;
     }
   }
@@ -150,7 +159,7 @@ int ReadKeyboardLine(KeyboardLine& keyboard) {
 }
 
 int ReadNameAnswer(KeyboardLine& keyboard, char* answer, std::size_t& length) {
-  if (keyboard.terminal) return ReadTerminalAnswer(answer, length);
+  if (keyboard.terminal) return ReadTerminalAnswer(keyboard, answer, length);
   length = 0;
   for (;;) {
     if (keyboard.position >= keyboard.end) {

@@ -74,13 +74,9 @@ pid_t SystemWaitpid(pid_t pid, int* status, int options) {
   return ::waitpid(pid, status, options);
 }
 
-[[noreturn]] void SystemExit(int status) {
-  ::_exit(status);
-}
-
-constexpr PlatformCalls kOwnCalls = {
-    &SystemRead,  &SystemWrite,  &SystemOpen,         &SystemClose,   &SystemFtruncate,
-    &SystemFstat, &SystemIsatty, &SystemSpawnPrinter, &SystemWaitpid, &SystemExit};
+constexpr PlatformCalls kOwnCalls = {&SystemRead,   &SystemWrite,        &SystemOpen,
+                                     &SystemClose,  &SystemFtruncate,    &SystemFstat,
+                                     &SystemIsatty, &SystemSpawnPrinter, &SystemWaitpid};
 
 }  // namespace
 

@@ -22,7 +22,6 @@ struct PlatformCalls {
   // or an errno value, like posix_spawnp.
   int (*spawnPrinter)(pid_t* pid, int inputFd);
   pid_t (*waitpid)(pid_t pid, int* status, int options);
-  [[noreturn]] void (*exitProcess)(int status);
 };
 
 // The calls in use; the system's own unless a test has replaced some.

@@ -1,5 +1,7 @@
 #include "console/run_diagnostic.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -112,7 +114,7 @@ void StopRun(Statement statement, const char* name, std::size_t nameLength,
              const Failure& failure) {
   WriteRunDiagnostic(statement, name, nameLength, failure);
   EndOfRun();
-  gPlatform.exitProcess(1);
+  _exit(1);
 }
 
 }  // namespace loadgraph

@@ -68,6 +68,9 @@ struct KeyboardLine {
   UnitChannel* channel;
   bool terminal;
   bool shared;
+  // A terminal line too long for one read: its tail still waits in the
+  // terminal.
+  bool lineUnfinished;
   std::size_t position;
   // Index of the last valid byte plus one (0 when empty).
   std::size_t end;

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{"ctrl z before enter ends the input", "r\nr", "5\x1a\n6\n",
                                 "#-1\n[6]\n"},
                       TypedCase{"a line over 132 bytes is too long", "r\nr",
-                                std::string(140, 'x') + "\n", "#6407\n[xxxxxxxx]\n"},
+                                std::string(140, 'x') + "\n5\n", "#6407\n[5]\n"},
                       TypedCase{"a refused line is dropped", "x\nr", "ab cd\nef\n", "?ab\n[ef]\n"}),
     [](const ::testing::TestParamInfo<TypedCase>& info) {
       std::string name;

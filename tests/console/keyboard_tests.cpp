@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"trailing ctrl z of a file ends the input", "5\n\x1a", false, 3, "[5][#-1][#-1]"},
         LineCase{"trailing zero bytes are kept for the next read", std::string("5\n\0\0", 4), false,
                  2, "[5][#-1]"},
-        LineCase{"a long terminal line is too long", k140 + "\n", true, 2, "[#6407][xxxxxxxx]"},
+        LineCase{"a long terminal line is too long and dropped whole", k140 + "\n5\n", true, 2,
+                 "[#6407][5]"},
         LineCase{"a long redirected line runs on", k140 + "\n", false, 1, "[" + k140 + "]"}),
     [](const ::testing::TestParamInfo<LineCase>& info) {
       std::string name;
@@ -86,6 +87,14 @@ TEST(KeyboardReads, AskForAtMost132BytesAndRetryInterruptions) {
   StartConsole(0, nullptr);
   EXPECT_EQ(TakeLines(1), "[" + std::string(300, 'y') + "]");
   EXPECT_EQ(gInput.reads, 2 + 3);  // two interrupted, then 132 + 132 + 37 bytes
+}
+
+// With the screen redirected the keyboard has its own channel, and what is
+// left of a refused line is read next.
+TEST(KeyboardReads, KeepTheTailOfALongTerminalLineWithTwoChannels) {
+  FakeConsole console(k140 + "\n5\n", true, false);
+  StartConsole(0, nullptr);
+  EXPECT_EQ(TakeLines(2), "[#6407][xxxxxxxx]");
 }
 
 TEST(KeyboardReads, GiveStatus6500WhenTheReadFails) {
