@@ -35,7 +35,7 @@ int WaitStatus(pid_t pid) {
 [[noreturn]] void StartChild(const ProbeRun& run, const std::string& logPath) {
   setenv("PROBE_SCRIPT", run.script.c_str(), 1);
   setenv("PROBE_LOG", logPath.c_str(), 1);
-  if (std::getenv("LC_ALL") == nullptr) setenv("LC_ALL", "C", 1);
+  setenv("LC_ALL", "C", 1);  // a test that wants another locale says so
   for (const std::string& entry : run.environment) putenv(const_cast<char*>(entry.c_str()));
   if (!run.directory.empty() && chdir(run.directory.c_str()) != 0) _exit(120);
   std::vector<std::string> words = run.wrapper;
