@@ -89,6 +89,16 @@ Failure OpenFailure(int error) {
   return Lookup(kOpenFailures, error, {6412, "the system refused the request, error", -1});
 }
 
+Failure DeviceOpenFailure(int error) {
+  if (error == ENOENT) return {6416, "no such device on this system", -1};
+  return OpenFailure(error);
+}
+
+Failure PrinterStartFailure(int error) {
+  if (error == ENOENT) return {6416, "the print command lp was not found on the search path", -1};
+  return OpenFailure(error);
+}
+
 Failure WriteFailure(int error) {
   return Lookup(kWriteFailures, error, {6421, "the system refused the write, error", -1});
 }

@@ -21,6 +21,10 @@ struct Failure {
 // writing (or closing) one. Every errno value is mapped here and nowhere else.
 Failure OpenFailure(int error);
 Failure WriteFailure(int error);
+// Opening a device by name, and starting the print command: the same map,
+// with words of their own for what is missing.
+Failure DeviceOpenFailure(int error);
+Failure PrinterStartFailure(int error);
 
 inline constexpr Failure kUnitTableFull = {6418, "no free entry is left in the unit table", -1};
 inline constexpr Failure kAlreadyConnected = {6413, "the file is already connected to another unit",
@@ -31,8 +35,6 @@ inline constexpr Failure kNameReadFailed = {6501, "reading the file name from th
                                             -1};
 inline constexpr Failure kZeroByteInName = {
     6412, "the name holds a zero byte, which no file name may hold", -1};
-inline constexpr Failure kPrinterMissing = {
-    6416, "the print command lp was not found on the search path", -1};
 inline constexpr Failure kPrinterStatus = {6421, "the print command lp ended with status", -1};
 inline constexpr Failure kPrinterSignal = {6421, "the print command lp was ended by signal", -1};
 

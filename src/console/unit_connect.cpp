@@ -17,8 +17,6 @@
 namespace loadgraph {
 namespace {
 
-constexpr Failure kDeviceMissing = {6416, "no such device on this system", -1};
-
 // What is being connected: the channel's name and the failure path.
 struct Connection {
   char name[kNameRoom];
@@ -61,7 +59,7 @@ void TakeIdentity(const Connection& connection, UnitChannel& channel) {
 
 void OpenDevice(const Connection& connection, const char* path, UnitChannel& channel) {
   const int fd = gPlatform.open(path, O_RDWR | O_NOCTTY | O_CLOEXEC, 0);
-  if (fd < 0) Refuse(connection, errno == ENOENT ? kDeviceMissing : OpenFailure(errno));
+  if (fd < 0) Refuse(connection, DeviceOpenFailure(errno));
   channel.handle = fd;
   channel.ownsHandle = true;
   TakeIdentity(connection, channel);
@@ -76,7 +74,7 @@ void StartPrinter(const Connection& connection, UnitChannel& channel) {
   gPlatform.close(ends[0]);
   if (failure != 0) {
     gPlatform.close(ends[1]);
-    Refuse(connection, failure == ENOENT ? kPrinterMissing : OpenFailure(failure));
+    Refuse(connection, PrinterStartFailure(failure));
   }
   // A print command that stops reading makes a write fail with its
   // diagnostic instead of ending this program without a word.
