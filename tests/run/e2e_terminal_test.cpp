@@ -228,7 +228,7 @@ TEST(E2eTerminal, AnswersFromAFile) {
 
 // A typed line longer than one keyboard read (132 bytes) is unreadable as a
 // whole: the region menu comes once, and the next answer is a new line.
-TEST(E2eTerminal, DISABLED_LineLongerThanOneRead) {
+TEST(E2eTerminal, LineLongerThanOneRead) {
   ScratchDir dir;
   TerminalRun terminal(dir, {"r.txt"}, "C");
   Script s;
