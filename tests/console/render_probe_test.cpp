@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -15,8 +16,13 @@ struct ProbeRun {
 
 // Runs the probe with the given arguments on the given input.
 ProbeRun RunProbe(const std::string& arguments, const std::string& input) {
-  const std::string inputPath = ::testing::TempDir() + "render_probe_input.txt";
-  std::FILE* file = std::fopen(inputPath.c_str(), "wb");
+  // A file of its own for every run: the tests of this program run in
+  // parallel, each in a process of its own.
+  std::string inputPath = ::testing::TempDir() + "render_probe_input_XXXXXX";
+  const int fd = mkstemp(inputPath.data());
+  EXPECT_GE(fd, 0);
+  if (fd < 0) return {"", -1};
+  std::FILE* file = fdopen(fd, "wb");
   EXPECT_NE(file, nullptr);
   if (file == nullptr) return {"", -1};
   std::fwrite(input.data(), 1, input.size(), file);
@@ -31,6 +37,7 @@ ProbeRun RunProbe(const std::string& arguments, const std::string& input) {
   std::size_t got = 0;
   while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, got);
   const int status = pclose(pipe);
+  std::remove(inputPath.c_str());
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
 }
