@@ -1,8 +1,7 @@
 #include "calc/annual_graph.h"
 
-#include <cmath>
-
 #include "calc/extended.h"
+#include "calc/month_cosines.h"
 
 namespace loadgraph {
 namespace {
@@ -12,8 +11,6 @@ constexpr float kHoursOffset = 4500.0f;
 constexpr float kHoursSpan = 3500.0f;
 constexpr float kTwo = 2.0f;
 constexpr float kHalf = 0.5f;
-constexpr float kFirstAngle = 0.7854f;  // February, about pi/4
-constexpr float kMonthAngle = 0.5236f;  // one month, about pi/6
 constexpr float kMeanStep = 0.2f;
 constexpr float kWinterMeanStart = 1.2f;
 constexpr float kMeanToPeak = 0.955f;
@@ -30,8 +27,8 @@ void ComputeSeasonalFactors(LoadStudy& study) {
   study.summerPeakRatio = SeasonalLine(c.summerRatioBase, c.summerRatioSlope, study.usageIndex);
 }
 
-// The monthly maxima follow a cosine from January to December; the angle is
-// kept in extended precision and advanced by repeated addition.
+// The monthly maxima follow a cosine from January to December, taken for
+// February to November from the table of the month angles' cosines.
 void ComputeMonthlyPeaks(LoadStudy& study) {
   const Extended peak = Widen(study.peakLoad);
   const Extended h = Widen(study.summerPeakRatio) / Widen(kTwo);  // not stored
@@ -39,10 +36,8 @@ void ComputeMonthlyPeaks(LoadStudy& study) {
   const float lower = Store((Widen(kHalf) - h) * peak);
   study.monthlyPeak(1) = study.peakLoad;
   study.monthlyPeak(12) = study.peakLoad;
-  Extended angle = Widen(kFirstAngle);
   for (int month = 2; month <= 11; ++month) {
-    study.monthlyPeak(month) = Store(std::cos(angle) * Widen(lower) + Widen(upper));
-    angle = angle + Widen(kMonthAngle);
+    study.monthlyPeak(month) = Store(MonthCosine(month) * Widen(lower) + Widen(upper));
   }
 }
 
