@@ -84,11 +84,18 @@ bool ReadExponent(std::string_view text, std::size_t& i, int& exponent) {
   return true;
 }
 
-// The C locale, made once: its decimal conventions are the reader's own,
-// whatever locale the program runs in.
+// The C locale, made on the first conversion that needs it and kept for the
+// run: its decimal conventions are the reader's own, whatever locale the
+// program runs in. A plain variable rather than a function-local static, so
+// that no guard (and nothing of the C++ run-time behind it) is linked in;
+// the reader runs on one thread only.
+locale_t gCLocale = static_cast<locale_t>(nullptr);
+
 locale_t CLocale() {
-  static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  return c;
+  if (gCLocale == static_cast<locale_t>(nullptr)) {
+    gCLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  }
+  return gCLocale;
 }
 
 // Nearest double to digits * 10^exponent, correctly rounded: infinity at or
