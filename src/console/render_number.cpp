@@ -180,6 +180,54 @@ FieldText Place(const char* text, std::int32_t length, std::int32_t width) {
   return field;
 }
 
+constexpr std::uint64_t kPowersOfTen[] = {1,      10,      100,      1000,      10000,
+                                           100000, 1000000, 10000000, 100000000, 1000000000};
+constexpr std::int32_t kMaxShortDecimals = 9;
+constexpr std::uint64_t kShortLimit = kPowersOfTen[kSignificantDigits];
+
+// The common case, |value| x 10^decimals below 10^7: there the decimals, not
+// the seven significant digits, decide where the rounding falls, and the
+// digits shown are that product rounded half away from zero. The product is
+// M x 10^decimals x 2^E for the float's integer significand M < 2^24: below
+// 2^54 before the binary point is placed, so it and its rounding are exact
+// in 64 bits. Gives the length of the text, which ends at `end`, or 0 to
+// leave the value to the exact expansion.
+std::int32_t ComposeShort(float value, std::int32_t decimals, char* end) {
+  if (decimals > kMaxShortDecimals) return 0;
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+  const std::int32_t biased = static_cast<std::int32_t>((bits >> 23) & 0xFF);
+  const std::uint32_t fraction = bits & 0x7FFFFF;
+  const std::uint64_t mantissa = biased == 0 ? fraction : (fraction | 0x800000);
+  const std::int32_t exponent = (biased == 0 ? 1 : biased) - 150;
+  // With E > 0 the value is at least 2^24, beyond 10^7 whatever the decimals.
+  if (exponent > 0) return 0;
+  const std::uint64_t scaled = mantissa * kPowersOfTen[decimals];
+  const std::int32_t shift = -exponent;
+  // The whole part of the product and whether its fraction is one half or
+  // more; from 2^-64 down the product is far under one half.
+  std::uint64_t whole = 0;
+  bool roundUp = false;
+  if (shift == 0) {
+    whole = scaled;
+  } else if (shift < 64) {
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    whole = scaled >> shift;
+    roundUp = (scaled & ((half << 1) - 1)) >= half;
+  }
+  if (whole >= kShortLimit) return 0;
+  std::uint64_t digits = whole + (roundUp ? 1 : 0);  // may reach 10^7 by the carry
+  // Right to left: the decimals, the point, the integer digits (a lone 0
+  // when there are neither decimals nor integer digits), the sign.
+  const bool negative = (bits >> 31) != 0 && digits != 0;
+  char* out = end;
+  for (std::int32_t i = 0; i < decimals; ++i, digits /= 10) *--out = char('0' + digits % 10);
+  *--out = '.';
+  if (digits == 0 && decimals == 0) *--out = '0';
+  for (; digits != 0; digits /= 10) *--out = char('0' + digits % 10);
+  if (negative) *--out = '-';
+  return static_cast<std::int32_t>(end - out);
+}
+
 }  // namespace
 
 FieldText RenderInteger(std::int32_t value, std::int32_t width) {
@@ -203,6 +251,9 @@ FieldText RenderFixed(float value, std::int32_t width, std::int32_t decimals) {
   // Infinities and NaNs have no digits: they show like a value too wide.
   if ((std::bit_cast<std::uint32_t>(value) & 0x7F800000u) == 0x7F800000u) return Asterisks(width);
   char text[kMaxComposed];
+  if (const std::int32_t length = ComposeShort(value, decimals, text + kMaxComposed); length > 0) {
+    return Place(text + kMaxComposed - length, length, width);
+  }
   const std::int32_t length = Compose(Round(ExactDigits(value), decimals), text);
   return Place(text, length, width);
 }
