@@ -31,10 +31,18 @@ inline constexpr std::int32_t kNoReversion = -1;
 
 // A constant description of the records of one write statement: the element
 // list and the element where a walk that runs past the end goes on
-// (kNoReversion when such a walk is a programming error).
+// (kNoReversion when such a walk is a programming error). Whether the list
+// is well formed (IsWellFormed below) is settled when the format is made: at
+// compile time for the constant tables, so that writing one of them, however
+// often, never walks its list to check it again.
 struct FieldFormat {
   std::span<const FormatElement> elements;
   std::int32_t reversionPoint = kNoReversion;
+  bool wellFormed = true;  // what IsWellFormed says of the two members above
+
+  constexpr FieldFormat() = default;
+  constexpr FieldFormat(std::span<const FormatElement> list,
+                        std::int32_t reversion = kNoReversion);
 };
 
 // The widest field a format may declare; field texts are built in buffers
@@ -184,6 +192,9 @@ constexpr bool IsWellFormed(const FieldFormat& format) {
   if (format.reversionPoint == kNoReversion) return true;
   return format.reversionPoint >= 0 && format.reversionPoint < size && fieldAfterReversion;
 }
+
+constexpr FieldFormat::FieldFormat(std::span<const FormatElement> list, std::int32_t reversion)
+    : elements(list), reversionPoint(reversion), wellFormed(IsWellFormed(*this)) {}
 
 // Ends the run on a programming error in a format or in the values handed
 // to it: a message on standard error, exit status 2.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "console/render_number.h"
 
@@ -17,22 +18,45 @@ void FormatFault(const char* what) {
 
 namespace {
 
-// Owed blanks are appended from this run of blanks, a piece at a time.
-constexpr char kBlanks[] = "                                ";
-constexpr std::int32_t kBlankRun = sizeof kBlanks - 1;
+// Hands the characters gathered so far to the sink.
+void Release(FormatWriter& writer) {
+  if (writer.heldLength == 0) return;
+  AppendText(writer.sink, {writer.held, static_cast<std::size_t>(writer.heldLength)});
+  writer.heldLength = 0;
+}
 
-void Append(FormatWriter& writer, std::string_view text) {
+// Puts the blanks owed into the record, as many at a time as there is room.
+void PlaceBlanks(FormatWriter& writer) {
   while (writer.pendingBlanks > 0) {
-    const std::int32_t piece = writer.pendingBlanks < kBlankRun ? writer.pendingBlanks : kBlankRun;
-    AppendText(writer.sink, {kBlanks, static_cast<std::size_t>(piece)});
+    if (writer.heldLength == kWriterHeldRoom) Release(writer);
+    const std::int32_t room = kWriterHeldRoom - writer.heldLength;
+    const std::int32_t piece = writer.pendingBlanks < room ? writer.pendingBlanks : room;
+    std::memset(writer.held + writer.heldLength, ' ', static_cast<std::size_t>(piece));
+    writer.heldLength += piece;
     writer.pendingBlanks -= piece;
   }
-  AppendText(writer.sink, text);
+}
+
+// Appends text to the record behind the blanks owed. A text longer than the
+// whole gathering space goes to the sink as it stands.
+void Append(FormatWriter& writer, std::string_view text) {
+  if (writer.pendingBlanks > 0) PlaceBlanks(writer);
+  const std::size_t length = text.size();
+  if (length > static_cast<std::size_t>(kWriterHeldRoom - writer.heldLength)) {
+    Release(writer);
+    if (length > static_cast<std::size_t>(kWriterHeldRoom)) {
+      AppendText(writer.sink, text);
+      return;
+    }
+  }
+  std::memcpy(writer.held + writer.heldLength, text.data(), length);
+  writer.heldLength += static_cast<std::int32_t>(length);
 }
 
 // Blanks still owed at the end of a record are dropped, never written.
 void FinishRecord(FormatWriter& writer, bool advance) {
   writer.pendingBlanks = 0;
+  Release(writer);
   EndRecord(writer.sink, advance);
 }
 
@@ -109,11 +133,12 @@ const FormatElement& TakeField(FormatWriter& writer, ElementKind kind) {
 void BeginWrite(FormatWriter& writer, const RecordSink& sink, const FieldFormat& format) {
   // The walk relies on a well-formed list (balanced, shallow groups; a
   // reversion point with a field behind it), so a faulty one never starts.
-  if (!IsWellFormed(format)) FormatFault("a malformed format");
+  if (!format.wellFormed) FormatFault("a malformed format");
   writer.sink = sink;
   writer.format = format;
   writer.next = 0;
   writer.pendingBlanks = 0;
+  writer.heldLength = 0;
   writer.depth = 0;
   writer.noAdvance = false;
   writer.active = true;
@@ -122,11 +147,13 @@ void BeginWrite(FormatWriter& writer, const RecordSink& sink, const FieldFormat&
 void PutInteger(FormatWriter& writer, std::int32_t value) {
   const FormatElement& field = TakeField(writer, ElementKind::IntegerField);
   Append(writer, View(RenderInteger(value, field.count)));
+  Release(writer);  // a value placed is in the sink's record
 }
 
 void PutReal(FormatWriter& writer, float value) {
   const FormatElement& field = TakeField(writer, ElementKind::FixedField);
   Append(writer, View(RenderFixed(value, field.count, field.decimals)));
+  Release(writer);
 }
 
 void EndWrite(FormatWriter& writer) {

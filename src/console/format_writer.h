@@ -14,6 +14,9 @@ struct OpenGroup {
   std::int32_t remaining;
 };
 
+// Room for the characters a writer gathers before handing them to its sink.
+inline constexpr std::int32_t kWriterHeldRoom = 256;
+
 // The state of one write statement, from BeginWrite to EndWrite. Values may
 // be supplied over any number of calls in between; the walk keeps its place.
 struct FormatWriter {
@@ -23,6 +26,11 @@ struct FormatWriter {
   std::int32_t pendingBlanks;  // blanks owed to the record before its next character
   OpenGroup groups[kMaxGroupDepth];
   std::int32_t depth;
+  // The characters of the current record not yet handed to the sink: they
+  // go to it in one piece when a value has been placed, when the record ends
+  // and whenever this space is full.
+  char held[kWriterHeldRoom];
+  std::int32_t heldLength;
   bool noAdvance;       // the final walk passed a no-advance mark
   bool active = false;  // between BeginWrite and EndWrite
 };
