@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "console/render_number.h"
+#include "console/small_copy.h"
 
 namespace loadgraph {
 
@@ -25,16 +26,25 @@ void Release(FormatWriter& writer) {
   writer.heldLength = 0;
 }
 
-// Puts the blanks owed into the record, as many at a time as there is room.
-void PlaceBlanks(FormatWriter& writer) {
-  while (writer.pendingBlanks > 0) {
-    if (writer.heldLength == kWriterHeldRoom) Release(writer);
-    const std::int32_t room = kWriterHeldRoom - writer.heldLength;
-    const std::int32_t piece = writer.pendingBlanks < room ? writer.pendingBlanks : room;
-    std::memset(writer.held + writer.heldLength, ' ', static_cast<std::size_t>(piece));
+std::int32_t Room(const FormatWriter& writer) {
+  return kWriterHeldRoom - writer.heldLength;
+}
+
+// Sets count copies of one character into the record, as many at a time as
+// there is room.
+void PlaceRun(FormatWriter& writer, char c, std::int32_t count) {
+  while (count > 0) {
+    if (Room(writer) == 0) Release(writer);
+    const std::int32_t piece = count < Room(writer) ? count : Room(writer);
+    std::memset(writer.held + writer.heldLength, c, static_cast<std::size_t>(piece));
     writer.heldLength += piece;
-    writer.pendingBlanks -= piece;
+    count -= piece;
   }
+}
+
+void PlaceBlanks(FormatWriter& writer) {
+  PlaceRun(writer, ' ', writer.pendingBlanks);
+  writer.pendingBlanks = 0;
 }
 
 // Appends text to the record behind the blanks owed. A text longer than the
@@ -42,15 +52,40 @@ void PlaceBlanks(FormatWriter& writer) {
 void Append(FormatWriter& writer, std::string_view text) {
   if (writer.pendingBlanks > 0) PlaceBlanks(writer);
   const std::size_t length = text.size();
-  if (length > static_cast<std::size_t>(kWriterHeldRoom - writer.heldLength)) {
+  if (length > static_cast<std::size_t>(Room(writer))) {
     Release(writer);
     if (length > static_cast<std::size_t>(kWriterHeldRoom)) {
       AppendText(writer.sink, text);
       return;
     }
   }
-  std::memcpy(writer.held + writer.heldLength, text.data(), length);
+  CopyBytes(writer.held + writer.heldLength, text.data(), length);
   writer.heldLength += static_cast<std::int32_t>(length);
+}
+
+// A group whose only element is a literal (a rule across a table) is the
+// literal repeated: written at once, without walking the group pass by pass.
+bool RepeatsOneLiteral(std::span<const FormatElement> elements, std::int32_t start) {
+  const std::size_t at = static_cast<std::size_t>(start);
+  return at + 2 < elements.size() && elements[at + 1].kind == ElementKind::Literal &&
+         elements[at + 2].kind == ElementKind::GroupEnd;
+}
+
+void AppendRepeated(FormatWriter& writer, std::string_view text, std::int32_t repeats) {
+  if (text.size() == 1) {
+    if (writer.pendingBlanks > 0) PlaceBlanks(writer);
+    PlaceRun(writer, text[0], repeats);
+    return;
+  }
+  for (std::int32_t i = 0; i < repeats; ++i) Append(writer, text);
+}
+
+// The space for a field of up to kMaxFieldWidth characters behind the
+// blanks owed; the renderer places the field there.
+char* FieldSpace(FormatWriter& writer) {
+  if (writer.pendingBlanks > 0) PlaceBlanks(writer);
+  if (Room(writer) < kMaxFieldWidth) Release(writer);
+  return writer.held + writer.heldLength;
 }
 
 // Blanks still owed at the end of a record are dropped, never written.
@@ -91,6 +126,11 @@ std::int32_t WalkToField(FormatWriter& writer, bool finalWalk) {
         FinishRecord(writer, true);
         break;
       case ElementKind::GroupStart:
+        if (RepeatsOneLiteral(format.elements, writer.next)) {
+          AppendRepeated(writer, format.elements[writer.next + 1].text, element.count);
+          writer.next += 3;
+          continue;
+        }
         writer.groups[writer.depth++] = {writer.next + 1, element.count - 1};
         break;
       case ElementKind::GroupEnd: {
@@ -146,13 +186,15 @@ void BeginWrite(FormatWriter& writer, const RecordSink& sink, const FieldFormat&
 
 void PutInteger(FormatWriter& writer, std::int32_t value) {
   const FormatElement& field = TakeField(writer, ElementKind::IntegerField);
-  Append(writer, View(RenderInteger(value, field.count)));
+  PlaceInteger(value, field.count, FieldSpace(writer));
+  writer.heldLength += field.count;
   Release(writer);  // a value placed is in the sink's record
 }
 
 void PutReal(FormatWriter& writer, float value) {
   const FormatElement& field = TakeField(writer, ElementKind::FixedField);
-  Append(writer, View(RenderFixed(value, field.count, field.decimals)));
+  PlaceFixed(value, field.count, field.decimals, FieldSpace(writer));
+  writer.heldLength += field.count;
   Release(writer);
 }
 

@@ -8,6 +8,7 @@
 #include "console/cp866_utf8.h"
 #include "console/platform.h"
 #include "console/run_diagnostic.h"
+#include "console/small_copy.h"
 
 namespace loadgraph {
 namespace {
@@ -72,7 +73,7 @@ void DeviceAppend(void* target, const char* text, std::size_t length) {
     if (channel.position == kDeviceRecordSize) SendPiece(channel);
     std::size_t take = kDeviceRecordSize - channel.position;
     if (take > length) take = length;
-    std::memcpy(DeviceRecord(channel) + channel.position, text, take);
+    CopyBytes(DeviceRecord(channel) + channel.position, text, take);
     channel.position += take;
     text += take;
     length -= take;
@@ -99,7 +100,7 @@ void FileAppend(void* target, const char* text, std::size_t length) {
   while (length > 0) {
     std::size_t take = kFileBlockSize - channel.position;
     if (take > length) take = length;
-    std::memcpy(channel.buffer + channel.position, text, take);
+    CopyBytes(channel.buffer + channel.position, text, take);
     channel.position += take;
     text += take;
     length -= take;

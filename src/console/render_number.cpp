@@ -162,25 +162,70 @@ void CheckWidth(std::int32_t width) {
   if (width < 1 || width > kMaxFieldWidth) FormatFault("a field width out of range");
 }
 
-// Right-aligns a text in the field, or fills the field with asterisks when
-// the text is wider than the field.
-FieldText Asterisks(std::int32_t width) {
-  FieldText field{};
-  field.length = width;
-  std::memset(field.text, '*', static_cast<std::size_t>(width));
-  return field;
+void CheckDecimals(std::int32_t width, std::int32_t decimals) {
+  if (decimals < 0 || decimals > width) FormatFault("a number of decimals out of range");
 }
 
-FieldText Place(const char* text, std::int32_t length, std::int32_t width) {
-  if (length > width) return Asterisks(width);
-  FieldText field{};
-  field.length = width;
-  std::memset(field.text, ' ', static_cast<std::size_t>(width - length));
-  std::memcpy(field.text + (width - length), text, static_cast<std::size_t>(length));
-  return field;
+// A field too narrow for its number is filled with asterisks.
+void PlaceAsterisks(char* out) {
+  std::memset(out, '*', kMaxFieldWidth);  // the whole space: behind the field it is scratch
 }
 
-constexpr std::uint64_t kPowersOfTen[] = {1,      10,      100,      1000,      10000,
+// Right-aligns a text of any length in the field.
+void PlaceText(const char* text, std::int32_t length, std::int32_t width, char* out) {
+  if (length > width) return PlaceAsterisks(out);
+  std::memset(out, ' ', static_cast<std::size_t>(width - length));
+  std::memcpy(out + (width - length), text, static_cast<std::size_t>(length));
+}
+
+// The short texts of the common cases are composed right to left into the
+// upper half of a run of blanks; the field is then the `width` characters
+// in front of its end, copied as one block of kMaxFieldWidth.
+struct ShortText {
+  char bytes[2 * kMaxFieldWidth];
+  char* end() { return bytes + kMaxFieldWidth; }
+};
+
+void PlaceShort(ShortText& text, const char* first, std::int32_t width, char* out) {
+  if (text.end() - first > width) return PlaceAsterisks(out);
+  std::memcpy(out, text.end() - width, kMaxFieldWidth);
+}
+
+// "00" "01" ... "99": two digits at a time.
+struct DigitPairs {
+  char pairs[200];
+};
+constexpr DigitPairs MakeDigitPairs() {
+  DigitPairs table{};
+  for (int i = 0; i < 100; ++i) {
+    table.pairs[2 * i] = static_cast<char>('0' + i / 10);
+    table.pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return table;
+}
+constexpr DigitPairs kDigitPairs = MakeDigitPairs();
+
+// Writes the decimal digits of n right to left in front of `end`, at least
+// minimum of them (zeros in front); gives the first.
+char* PutDigits(char* end, std::uint32_t n, std::int32_t minimum) {
+  char* out = end;
+  while (n >= 100) {
+    const std::uint32_t pair = n % 100;
+    n /= 100;
+    out -= 2;
+    std::memcpy(out, kDigitPairs.pairs + 2 * pair, 2);
+  }
+  if (n >= 10) {
+    out -= 2;
+    std::memcpy(out, kDigitPairs.pairs + 2 * n, 2);
+  } else if (n > 0) {
+    *--out = static_cast<char>('0' + n);
+  }
+  while (end - out < minimum) *--out = '0';
+  return out;
+}
+
+constexpr std::uint32_t kPowersOfTen[] = {1,      10,      100,      1000,      10000,
                                            100000, 1000000, 10000000, 100000000, 1000000000};
 constexpr std::int32_t kMaxShortDecimals = 9;
 constexpr std::uint64_t kShortLimit = kPowersOfTen[kSignificantDigits];
@@ -190,17 +235,17 @@ constexpr std::uint64_t kShortLimit = kPowersOfTen[kSignificantDigits];
 // digits shown are that product rounded half away from zero. The product is
 // M x 10^decimals x 2^E for the float's integer significand M < 2^24: below
 // 2^54 before the binary point is placed, so it and its rounding are exact
-// in 64 bits. Gives the length of the text, which ends at `end`, or 0 to
-// leave the value to the exact expansion.
-std::int32_t ComposeShort(float value, std::int32_t decimals, char* end) {
-  if (decimals > kMaxShortDecimals) return 0;
+// in 64 bits. Gives the first character of the text, which ends at `end`,
+// or nullptr to leave the value to the exact expansion.
+char* ComposeShort(float value, std::int32_t decimals, char* end) {
+  if (decimals > kMaxShortDecimals) return nullptr;
   const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
   const std::int32_t biased = static_cast<std::int32_t>((bits >> 23) & 0xFF);
   const std::uint32_t fraction = bits & 0x7FFFFF;
   const std::uint64_t mantissa = biased == 0 ? fraction : (fraction | 0x800000);
   const std::int32_t exponent = (biased == 0 ? 1 : biased) - 150;
   // With E > 0 the value is at least 2^24, beyond 10^7 whatever the decimals.
-  if (exponent > 0) return 0;
+  if (exponent > 0) return nullptr;
   const std::uint64_t scaled = mantissa * kPowersOfTen[decimals];
   const std::int32_t shift = -exponent;
   // The whole part of the product and whether its fraction is one half or
@@ -214,48 +259,65 @@ std::int32_t ComposeShort(float value, std::int32_t decimals, char* end) {
     whole = scaled >> shift;
     roundUp = (scaled & ((half << 1) - 1)) >= half;
   }
-  if (whole >= kShortLimit) return 0;
-  std::uint64_t digits = whole + (roundUp ? 1 : 0);  // may reach 10^7 by the carry
+  if (whole >= kShortLimit) return nullptr;
+  // At most 10^7, reached by the carry.
+  const auto digits = static_cast<std::uint32_t>(whole + (roundUp ? 1 : 0));
   // Right to left: the decimals, the point, the integer digits (a lone 0
   // when there are neither decimals nor integer digits), the sign.
-  const bool negative = (bits >> 31) != 0 && digits != 0;
-  char* out = end;
-  for (std::int32_t i = 0; i < decimals; ++i, digits /= 10) *--out = char('0' + digits % 10);
+  const std::uint32_t integer = digits / kPowersOfTen[decimals];
+  char* out = PutDigits(end, digits % kPowersOfTen[decimals], decimals);
   *--out = '.';
-  if (digits == 0 && decimals == 0) *--out = '0';
-  for (; digits != 0; digits /= 10) *--out = char('0' + digits % 10);
-  if (negative) *--out = '-';
-  return static_cast<std::int32_t>(end - out);
+  if (integer != 0) {
+    out = PutDigits(out, integer, 1);
+  } else if (decimals == 0) {
+    *--out = '0';
+  }
+  if ((bits >> 31) != 0 && digits != 0) *--out = '-';
+  return out;
 }
 
 }  // namespace
 
-FieldText RenderInteger(std::int32_t value, std::int32_t width) {
+void PlaceInteger(std::int32_t value, std::int32_t width, char* out) {
   CheckWidth(width);
-  char reversed[12];
-  std::int32_t count = 0;
-  std::int64_t magnitude = value < 0 ? -std::int64_t{value} : value;
-  do {
-    reversed[count++] = char('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (value < 0) reversed[count++] = '-';
-  char text[12];
-  for (std::int32_t i = 0; i < count; ++i) text[i] = reversed[count - 1 - i];
-  return Place(text, count, width);
+  ShortText text;
+  std::memset(text.bytes, ' ', sizeof text.bytes);
+  const std::uint32_t magnitude =
+      value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+  char* first = PutDigits(text.end(), magnitude, 1);
+  if (value < 0) *--first = '-';
+  PlaceShort(text, first, width, out);
+}
+
+void PlaceFixed(float value, std::int32_t width, std::int32_t decimals, char* out) {
+  CheckWidth(width);
+  CheckDecimals(width, decimals);
+  // Infinities and NaNs have no digits: they show like a value too wide.
+  if ((std::bit_cast<std::uint32_t>(value) & 0x7F800000u) == 0x7F800000u) {
+    return PlaceAsterisks(out);
+  }
+  ShortText text;
+  std::memset(text.bytes, ' ', sizeof text.bytes);
+  if (char* first = ComposeShort(value, decimals, text.end()); first != nullptr) {
+    return PlaceShort(text, first, width, out);
+  }
+  char composed[kMaxComposed];
+  const std::int32_t length = Compose(Round(ExactDigits(value), decimals), composed);
+  PlaceText(composed, length, width, out);
+}
+
+FieldText RenderInteger(std::int32_t value, std::int32_t width) {
+  FieldText field;
+  PlaceInteger(value, width, field.text);
+  field.length = width;
+  return field;
 }
 
 FieldText RenderFixed(float value, std::int32_t width, std::int32_t decimals) {
-  CheckWidth(width);
-  if (decimals < 0 || decimals > width) FormatFault("a number of decimals out of range");
-  // Infinities and NaNs have no digits: they show like a value too wide.
-  if ((std::bit_cast<std::uint32_t>(value) & 0x7F800000u) == 0x7F800000u) return Asterisks(width);
-  char text[kMaxComposed];
-  if (const std::int32_t length = ComposeShort(value, decimals, text + kMaxComposed); length > 0) {
-    return Place(text + kMaxComposed - length, length, width);
-  }
-  const std::int32_t length = Compose(Round(ExactDigits(value), decimals), text);
-  return Place(text, length, width);
+  FieldText field;
+  PlaceFixed(value, width, decimals, field.text);
+  field.length = width;
+  return field;
 }
 
 }  // namespace loadgraph

@@ -29,4 +29,10 @@ FieldText RenderInteger(std::int32_t value, std::int32_t width);
 // 0..width. Infinities and NaNs show as asterisks.
 FieldText RenderFixed(float value, std::int32_t width, std::int32_t decimals);
 
+// The same texts placed straight into out[0..width), for a writer that
+// gathers its record itself. out must have room for kMaxFieldWidth
+// characters: those behind the field are used as scratch.
+void PlaceInteger(std::int32_t value, std::int32_t width, char* out);
+void PlaceFixed(float value, std::int32_t width, std::int32_t decimals, char* out);
+
 }  // namespace loadgraph
