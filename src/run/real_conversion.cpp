@@ -3,7 +3,9 @@
 #include <locale.h>
 #include <stdlib.h>
 
+#include <cfloat>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 namespace loadgraph {
@@ -98,9 +100,35 @@ locale_t CLocale() {
   return gCLocale;
 }
 
+// The powers of ten a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kMaxExactPower = 22;
+constexpr std::uint64_t kExactIntegerLimit = std::uint64_t{1} << 53;
+
+// The short values people type, without the C library: when the digits make
+// an integer below 2^53 and the power of ten is exact in a double, their
+// product or quotient is one IEEE double operation on exact operands and so
+// already the correctly rounded double. That needs double arithmetic that
+// rounds to double, which the SSE arithmetic of x86-64 does.
+static_assert(FLT_EVAL_METHOD == 0, "double expressions must be evaluated in double");
+
+bool NearestDoubleShort(const Mantissa& m, int exponent, double& nearest) {
+  if (exponent > kMaxExactPower || exponent < -kMaxExactPower) return false;
+  std::uint64_t digits = 0;
+  for (int k = 0; k < m.count; ++k) digits = digits * 10 + static_cast<std::uint64_t>(m.digits[k] - '0');
+  if (digits >= kExactIntegerLimit) return false;
+  const auto whole = static_cast<double>(digits);  // exact
+  nearest = exponent >= 0 ? whole * kExactPowersOfTen[exponent]
+                          : whole / kExactPowersOfTen[-exponent];
+  return true;
+}
+
 // Nearest double to digits * 10^exponent, correctly rounded: infinity at or
 // above the overflow threshold, zero below the least subnormal.
 double NearestDouble(const Mantissa& m, int exponent) {
+  if (double nearest = 0.0; NearestDoubleShort(m, exponent, nearest)) return nearest;
   // Longest form: 18 digits, 'e', sign, up to 6 exponent digits, NUL.
   char number[kRealSignificantDigits + 16];
   int length = 0;
