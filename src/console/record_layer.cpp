@@ -97,6 +97,12 @@ void DeviceEnd(void* target, bool advance) {
 void FileAppend(void* target, const char* text, std::size_t length) {
   auto& channel = *static_cast<UnitChannel*>(target);
   if (channel.failed) return;
+  // Most pieces fall inside the block without filling it.
+  if (length < kFileBlockSize - channel.position) {
+    CopyBytes(channel.buffer + channel.position, text, length);
+    channel.position += length;
+    return;
+  }
   while (length > 0) {
     std::size_t take = kFileBlockSize - channel.position;
     if (take > length) take = length;

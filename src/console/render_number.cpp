@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstring>
 
+#include "console/small_copy.h"
+
 namespace loadgraph {
 namespace {
 
@@ -178,17 +180,17 @@ void PlaceText(const char* text, std::int32_t length, std::int32_t width, char* 
   std::memcpy(out + (width - length), text, static_cast<std::size_t>(length));
 }
 
-// The short texts of the common cases are composed right to left into the
-// upper half of a run of blanks; the field is then the `width` characters
-// in front of its end, copied as one block of kMaxFieldWidth.
-struct ShortText {
-  char bytes[2 * kMaxFieldWidth];
-  char* end() { return bytes + kMaxFieldWidth; }
-};
+// Sign, up to eight integer digits, the point and up to nine decimals: the
+// longest text of the short path, and of any integer.
+constexpr std::int32_t kShortRoom = 20;
 
-void PlaceShort(ShortText& text, const char* first, std::int32_t width, char* out) {
-  if (text.end() - first > width) return PlaceAsterisks(out);
-  std::memcpy(out, text.end() - width, kMaxFieldWidth);
+// Right-aligns a short text, composed right to left to end at text +
+// kShortRoom, in the field.
+void PlaceShort(const char* text, const char* first, std::int32_t width, char* out) {
+  const auto length = static_cast<std::int32_t>(text + kShortRoom - first);
+  if (length > width) return PlaceAsterisks(out);
+  std::memset(out, ' ', kMaxFieldWidth);
+  CopyBytes(out + (width - length), first, static_cast<std::size_t>(length));
 }
 
 // "00" "01" ... "99": two digits at a time.
@@ -205,24 +207,22 @@ constexpr DigitPairs MakeDigitPairs() {
 }
 constexpr DigitPairs kDigitPairs = MakeDigitPairs();
 
-// Writes the decimal digits of n right to left in front of `end`, at least
-// minimum of them (zeros in front); gives the first.
-char* PutDigits(char* end, std::uint32_t n, std::int32_t minimum) {
-  char* out = end;
+// Writes the decimal digits of n > 0 right to left in front of `end`; gives
+// the first.
+inline char* PutDigits(char* end, std::uint32_t n) {
   while (n >= 100) {
     const std::uint32_t pair = n % 100;
     n /= 100;
-    out -= 2;
-    std::memcpy(out, kDigitPairs.pairs + 2 * pair, 2);
+    end -= 2;
+    std::memcpy(end, kDigitPairs.pairs + 2 * pair, 2);
   }
   if (n >= 10) {
-    out -= 2;
-    std::memcpy(out, kDigitPairs.pairs + 2 * n, 2);
+    end -= 2;
+    std::memcpy(end, kDigitPairs.pairs + 2 * n, 2);
   } else if (n > 0) {
-    *--out = static_cast<char>('0' + n);
+    *--end = static_cast<char>('0' + n);
   }
-  while (end - out < minimum) *--out = '0';
-  return out;
+  return end;
 }
 
 constexpr std::uint32_t kPowersOfTen[] = {1,      10,      100,      1000,      10000,
@@ -235,17 +235,16 @@ constexpr std::uint64_t kShortLimit = kPowersOfTen[kSignificantDigits];
 // digits shown are that product rounded half away from zero. The product is
 // M x 10^decimals x 2^E for the float's integer significand M < 2^24: below
 // 2^54 before the binary point is placed, so it and its rounding are exact
-// in 64 bits. Gives the first character of the text, which ends at `end`,
-// or nullptr to leave the value to the exact expansion.
-char* ComposeShort(float value, std::int32_t decimals, char* end) {
-  if (decimals > kMaxShortDecimals) return nullptr;
+// in 64 bits. False leaves the value to the exact expansion.
+bool PlaceShortFixed(float value, std::int32_t width, std::int32_t decimals, char* out) {
+  if (decimals > kMaxShortDecimals) return false;
   const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
   const std::int32_t biased = static_cast<std::int32_t>((bits >> 23) & 0xFF);
   const std::uint32_t fraction = bits & 0x7FFFFF;
   const std::uint64_t mantissa = biased == 0 ? fraction : (fraction | 0x800000);
   const std::int32_t exponent = (biased == 0 ? 1 : biased) - 150;
   // With E > 0 the value is at least 2^24, beyond 10^7 whatever the decimals.
-  if (exponent > 0) return nullptr;
+  if (exponent > 0) return false;
   const std::uint64_t scaled = mantissa * kPowersOfTen[decimals];
   const std::int32_t shift = -exponent;
   // The whole part of the product and whether its fraction is one half or
@@ -259,32 +258,50 @@ char* ComposeShort(float value, std::int32_t decimals, char* end) {
     whole = scaled >> shift;
     roundUp = (scaled & ((half << 1) - 1)) >= half;
   }
-  if (whole >= kShortLimit) return nullptr;
+  if (whole >= kShortLimit) return false;
   // At most 10^7, reached by the carry.
-  const auto digits = static_cast<std::uint32_t>(whole + (roundUp ? 1 : 0));
+  auto digits = static_cast<std::uint32_t>(whole + (roundUp ? 1 : 0));
+  const bool negative = (bits >> 31) != 0 && digits != 0;
   // Right to left: the decimals, the point, the integer digits (a lone 0
   // when there are neither decimals nor integer digits), the sign.
-  const std::uint32_t integer = digits / kPowersOfTen[decimals];
-  char* out = PutDigits(end, digits % kPowersOfTen[decimals], decimals);
-  *--out = '.';
-  if (integer != 0) {
-    out = PutDigits(out, integer, 1);
-  } else if (decimals == 0) {
-    *--out = '0';
+  char text[kShortRoom];
+  char* first = text + kShortRoom;
+  for (std::int32_t i = 0; i < decimals; ++i) {
+    *--first = static_cast<char>('0' + digits % 10);
+    digits /= 10;
   }
-  if ((bits >> 31) != 0 && digits != 0) *--out = '-';
-  return out;
+  *--first = '.';
+  if (digits != 0) {
+    first = PutDigits(first, digits);
+  } else if (decimals == 0) {
+    *--first = '0';
+  }
+  if (negative) *--first = '-';
+  PlaceShort(text, first, width, out);
+  return true;
+}
+
+// Every other finite value: its exact decimal expansion, rounded.
+[[gnu::noinline]] void PlaceExactFixed(float value, std::int32_t width, std::int32_t decimals,
+                                       char* out) {
+  char composed[kMaxComposed];
+  const std::int32_t length = Compose(Round(ExactDigits(value), decimals), composed);
+  PlaceText(composed, length, width, out);
 }
 
 }  // namespace
 
 void PlaceInteger(std::int32_t value, std::int32_t width, char* out) {
   CheckWidth(width);
-  ShortText text;
-  std::memset(text.bytes, ' ', sizeof text.bytes);
   const std::uint32_t magnitude =
       value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
-  char* first = PutDigits(text.end(), magnitude, 1);
+  char text[kShortRoom];
+  char* first = text + kShortRoom;
+  if (magnitude == 0) {
+    *--first = '0';
+  } else {
+    first = PutDigits(first, magnitude);
+  }
   if (value < 0) *--first = '-';
   PlaceShort(text, first, width, out);
 }
@@ -296,14 +313,7 @@ void PlaceFixed(float value, std::int32_t width, std::int32_t decimals, char* ou
   if ((std::bit_cast<std::uint32_t>(value) & 0x7F800000u) == 0x7F800000u) {
     return PlaceAsterisks(out);
   }
-  ShortText text;
-  std::memset(text.bytes, ' ', sizeof text.bytes);
-  if (char* first = ComposeShort(value, decimals, text.end()); first != nullptr) {
-    return PlaceShort(text, first, width, out);
-  }
-  char composed[kMaxComposed];
-  const std::int32_t length = Compose(Round(ExactDigits(value), decimals), composed);
-  PlaceText(composed, length, width, out);
+  if (!PlaceShortFixed(value, width, decimals, out)) PlaceExactFixed(value, width, decimals, out);
 }
 
 FieldText RenderInteger(std::int32_t value, std::int32_t width) {
