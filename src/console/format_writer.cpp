@@ -42,14 +42,24 @@ void PlaceRun(FormatWriter& writer, char c, std::int32_t count) {
   }
 }
 
+// Blanks owed are set behind the record as a fixed block of kBlankBlock
+// when they are that few and there is that much room (what lies behind them
+// is overwritten by the next text), else as a run.
+constexpr std::int32_t kBlankBlock = 32;
+
 void PlaceBlanks(FormatWriter& writer) {
-  PlaceRun(writer, ' ', writer.pendingBlanks);
+  if (writer.pendingBlanks <= kBlankBlock && Room(writer) >= kBlankBlock) {
+    std::memset(writer.held + writer.heldLength, ' ', kBlankBlock);
+    writer.heldLength += writer.pendingBlanks;
+  } else {
+    PlaceRun(writer, ' ', writer.pendingBlanks);
+  }
   writer.pendingBlanks = 0;
 }
 
 // Appends text to the record behind the blanks owed. A text longer than the
 // whole gathering space goes to the sink as it stands.
-void Append(FormatWriter& writer, std::string_view text) {
+void AppendAfterBlanks(FormatWriter& writer, std::string_view text) {
   if (writer.pendingBlanks > 0) PlaceBlanks(writer);
   const std::size_t length = text.size();
   if (length > static_cast<std::size_t>(Room(writer))) {
@@ -61,6 +71,16 @@ void Append(FormatWriter& writer, std::string_view text) {
   }
   CopyBytes(writer.held + writer.heldLength, text.data(), length);
   writer.heldLength += static_cast<std::int32_t>(length);
+}
+
+// The common case first: no blanks owed and room for the text.
+inline void Append(FormatWriter& writer, std::string_view text) {
+  if (writer.pendingBlanks == 0 && text.size() <= static_cast<std::size_t>(Room(writer))) {
+    CopyBytes(writer.held + writer.heldLength, text.data(), text.size());
+    writer.heldLength += static_cast<std::int32_t>(text.size());
+    return;
+  }
+  AppendAfterBlanks(writer, text);
 }
 
 // A group whose only element is a literal (a rule across a table) is the
@@ -104,17 +124,20 @@ void RequireActive(const FormatWriter& writer) {
 // list (-1) and notes a no-advance mark; a walk for a value goes on at the
 // reversion point instead, or has no field left for its value.
 std::int32_t WalkToField(FormatWriter& writer, bool finalWalk) {
-  const FieldFormat& format = writer.format;
-  const std::int32_t size = static_cast<std::int32_t>(format.elements.size());
+  // The element list and the place in it are kept at hand: nothing the walk
+  // calls changes the format, and the place is stored back when it stops.
+  const std::span<const FormatElement> elements = writer.format.elements;
+  const auto size = static_cast<std::int32_t>(elements.size());
+  std::int32_t next = writer.next;
   for (;;) {
-    if (writer.next >= size) {
-      if (finalWalk) return -1;
-      if (format.reversionPoint == kNoReversion) FormatFault("a value beyond the last field");
+    if (next >= size) {
+      if (finalWalk) break;
+      if (writer.format.reversionPoint == kNoReversion) FormatFault("a value beyond the last field");
       FinishRecord(writer, true);
-      writer.next = format.reversionPoint;
+      next = writer.format.reversionPoint;
       continue;
     }
-    const FormatElement& element = format.elements[writer.next];
+    const FormatElement& element = elements[static_cast<std::size_t>(next)];
     switch (element.kind) {
       case ElementKind::Literal:
         Append(writer, element.text);
@@ -126,18 +149,18 @@ std::int32_t WalkToField(FormatWriter& writer, bool finalWalk) {
         FinishRecord(writer, true);
         break;
       case ElementKind::GroupStart:
-        if (RepeatsOneLiteral(format.elements, writer.next)) {
-          AppendRepeated(writer, format.elements[writer.next + 1].text, element.count);
-          writer.next += 3;
+        if (RepeatsOneLiteral(elements, next)) {
+          AppendRepeated(writer, elements[static_cast<std::size_t>(next) + 1].text, element.count);
+          next += 3;
           continue;
         }
-        writer.groups[writer.depth++] = {writer.next + 1, element.count - 1};
+        writer.groups[writer.depth++] = {next + 1, element.count - 1};
         break;
       case ElementKind::GroupEnd: {
         OpenGroup& group = writer.groups[writer.depth - 1];
         if (group.remaining > 0) {
           --group.remaining;
-          writer.next = group.first;
+          next = group.first;
           continue;
         }
         --writer.depth;
@@ -148,10 +171,13 @@ std::int32_t WalkToField(FormatWriter& writer, bool finalWalk) {
         break;
       case ElementKind::IntegerField:
       case ElementKind::FixedField:
-        return writer.next;
+        writer.next = next;
+        return next;
     }
-    ++writer.next;
+    ++next;
   }
+  writer.next = next;
+  return -1;
 }
 
 // Walks to the next field, checks that it takes a value of the given kind,
