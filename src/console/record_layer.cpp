@@ -94,15 +94,10 @@ void DeviceEnd(void* target, bool advance) {
   channel.continueLine = !advance;
 }
 
-void FileAppend(void* target, const char* text, std::size_t length) {
-  auto& channel = *static_cast<UnitChannel*>(target);
-  if (channel.failed) return;
-  // Most pieces fall inside the block without filling it.
-  if (length < kFileBlockSize - channel.position) {
-    CopyBytes(channel.buffer + channel.position, text, length);
-    channel.position += length;
-    return;
-  }
+// A piece that fills the block: written a block at a time. Kept apart from
+// the common case so that FileAppend itself stays a leaf.
+[[gnu::noinline]] void FileAppendFilling(UnitChannel& channel, const char* text,
+                                         std::size_t length) {
   while (length > 0) {
     std::size_t take = kFileBlockSize - channel.position;
     if (take > length) take = length;
@@ -115,6 +110,18 @@ void FileAppend(void* target, const char* text, std::size_t length) {
       if (error != 0) StopWriting(channel, error);
     }
   }
+}
+
+void FileAppend(void* target, const char* text, std::size_t length) {
+  auto& channel = *static_cast<UnitChannel*>(target);
+  if (channel.failed) return;
+  // Most pieces fall inside the block without filling it.
+  if (length < kFileBlockSize - channel.position) {
+    CopyBytes(channel.buffer + channel.position, text, length);
+    channel.position += length;
+    return;
+  }
+  FileAppendFilling(channel, text, length);
 }
 
 void FileEnd(void* target, bool advance) {
