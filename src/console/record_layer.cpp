@@ -55,7 +55,7 @@ void SendPiece(UnitChannel& channel) {
       ++start;
       --length;
       start -= control.length;
-      std::memcpy(start, control.bytes, control.length);
+      CopyBytes(start, control.bytes, control.length);
       length += control.length;
     }
   }
