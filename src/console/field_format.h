@@ -41,8 +41,7 @@ struct FieldFormat {
   bool wellFormed = true;  // what IsWellFormed says of the two members above
 
   constexpr FieldFormat() = default;
-  constexpr FieldFormat(std::span<const FormatElement> list,
-                        std::int32_t reversion = kNoReversion);
+  constexpr FieldFormat(std::span<const FormatElement> list, std::int32_t reversion = kNoReversion);
 };
 
 // The widest field a format may declare; field texts are built in buffers

@@ -132,9 +132,10 @@ std::int32_t WalkToField(FormatWriter& writer, bool finalWalk) {
   for (;;) {
     if (next >= size) {
       if (finalWalk) break;
-      if (writer.format.reversionPoint == kNoReversion) FormatFault("a value beyond the last field");
+      const std::int32_t reversion = writer.format.reversionPoint;
+      if (reversion == kNoReversion) FormatFault("a value beyond the last field");
       FinishRecord(writer, true);
-      next = writer.format.reversionPoint;
+      next = reversion;
       continue;
     }
     const FormatElement& element = elements[static_cast<std::size_t>(next)];

@@ -226,7 +226,7 @@ inline char* PutDigits(char* end, std::uint32_t n) {
 }
 
 constexpr std::uint32_t kPowersOfTen[] = {1,      10,      100,      1000,      10000,
-                                           100000, 1000000, 10000000, 100000000, 1000000000};
+                                          100000, 1000000, 10000000, 100000000, 1000000000};
 constexpr std::int32_t kMaxShortDecimals = 9;
 constexpr std::uint64_t kShortLimit = kPowersOfTen[kSignificantDigits];
 

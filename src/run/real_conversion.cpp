@@ -117,11 +117,13 @@ static_assert(FLT_EVAL_METHOD == 0, "double expressions must be evaluated in dou
 bool NearestDoubleShort(const Mantissa& m, int exponent, double& nearest) {
   if (exponent > kMaxExactPower || exponent < -kMaxExactPower) return false;
   std::uint64_t digits = 0;
-  for (int k = 0; k < m.count; ++k) digits = digits * 10 + static_cast<std::uint64_t>(m.digits[k] - '0');
+  for (int k = 0; k < m.count; ++k) {
+    digits = digits * 10 + static_cast<std::uint64_t>(m.digits[k] - '0');
+  }
   if (digits >= kExactIntegerLimit) return false;
   const auto whole = static_cast<double>(digits);  // exact
-  nearest = exponent >= 0 ? whole * kExactPowersOfTen[exponent]
-                          : whole / kExactPowersOfTen[-exponent];
+  nearest =
+      exponent >= 0 ? whole * kExactPowersOfTen[exponent] : whole / kExactPowersOfTen[-exponent];
   return true;
 }
 

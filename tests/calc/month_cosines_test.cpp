@@ -19,7 +19,8 @@ TEST(MonthCosines, EqualCoslOfTheAccumulatedAnglesBitForBit) {
     const Extended expected = std::cos(angle);
     const Extended table = MonthCosine(month);
     // The ten bytes of the x87 format; the padding behind them is not compared.
-    EXPECT_EQ(std::memcmp(&expected, &table, 10), 0) << std::hexfloat << table << " vs " << expected;
+    EXPECT_EQ(std::memcmp(&expected, &table, 10), 0)
+        << std::hexfloat << table << " vs " << expected;
     angle = angle + step;
   }
 }
