@@ -187,10 +187,11 @@ constexpr std::int32_t kShortRoom = 20;
 // Right-aligns a short text, composed right to left to end at text +
 // kShortRoom, in the field.
 void PlaceShort(const char* text, const char* first, std::int32_t width, char* out) {
-  const auto length = static_cast<std::int32_t>(text + kShortRoom - first);
-  if (length > width) return PlaceAsterisks(out);
+  const auto length = static_cast<std::size_t>(text + kShortRoom - first);
+  const auto room = static_cast<std::size_t>(width);
+  if (length > room) return PlaceAsterisks(out);
   std::memset(out, ' ', kMaxFieldWidth);
-  CopyBytes(out + (width - length), first, static_cast<std::size_t>(length));
+  CopyBytes(out + (room - length), first, length);
 }
 
 // "00" "01" ... "99": two digits at a time.
