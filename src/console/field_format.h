@@ -29,6 +29,41 @@ struct FormatElement {
 
 inline constexpr std::int32_t kNoReversion = -1;
 
+// How a step of a format's plan (format_plan.h) ends once its text is
+// placed.
+enum class StepEnd : std::uint8_t {
+  Text,    // the walk goes on with the next step
+  Field,   // a field that takes the next value
+  Record,  // the record ends and a new, empty one begins
+  Format,  // the end of the element list
+};
+
+// One step of a plan: a run of text (literals, and the blanks of skips that
+// something follows) and what comes behind it.
+struct PlanStep {
+  std::int32_t textStart;   // offset of the text in the plan's characters
+  std::int32_t textLength;  // at most kMaxPlanRun
+  std::int32_t blanksOwed;  // Field: blanks at the end of the text, owed to the field
+  StepEnd end;
+  ElementKind field;      // Field: IntegerField or FixedField
+  bool noAdvance;         // a no-advance mark lies inside the run
+  std::int32_t width;     // Field
+  std::int32_t decimals;  // Field
+};
+
+// The longest text of one step, so that a step and a field always fit the
+// writer's gathering space.
+inline constexpr std::int32_t kMaxPlanRun = 128;
+
+// A format flattened, groups unrolled, into steps that stop only at fields
+// and record ends: built at compile time for the constant tables, absent
+// (no steps) for formats made at run time.
+struct FormatPlan {
+  const PlanStep* steps = nullptr;
+  const char* text = nullptr;
+  std::int32_t reversionStep = kNoReversion;  // where a walk past the end goes on
+};
+
 // A constant description of the records of one write statement: the element
 // list and the element where a walk that runs past the end goes on
 // (kNoReversion when such a walk is a programming error). Whether the list
@@ -39,6 +74,7 @@ struct FieldFormat {
   std::span<const FormatElement> elements;
   std::int32_t reversionPoint = kNoReversion;
   bool wellFormed = true;  // what IsWellFormed says of the two members above
+  FormatPlan plan{};       // the same list as steps, when the format has one
 
   constexpr FieldFormat() = default;
   constexpr FieldFormat(std::span<const FormatElement> list, std::int32_t reversion = kNoReversion);

@@ -181,17 +181,90 @@ std::int32_t WalkToField(FormatWriter& writer, bool finalWalk) {
   return -1;
 }
 
-// Walks to the next field, checks that it takes a value of the given kind,
-// and moves past it.
-const FormatElement& TakeField(FormatWriter& writer, ElementKind kind) {
-  RequireActive(writer);
+// The field a value goes in: its kind, width and decimals.
+struct FieldSlot {
+  ElementKind kind;
+  std::int32_t width;
+  std::int32_t decimals;
+};
+
+// Walks the element list to the next field and moves past it.
+FieldSlot TakeElementField(FormatWriter& writer) {
   const std::int32_t index = WalkToField(writer, false);
   const FormatElement& field = writer.format.elements[index];
+  writer.next = index + 1;
+  return {field.kind, field.count, field.decimals};
+}
+
+// ---- The walk of a plan: one run of text per step ------------------------
+
+static_assert(kMaxPlanRun + kMaxFieldWidth <= kWriterHeldRoom,
+              "a step's text and its field fit the gathering space");
+
+// Places a step's text, handing the record so far to the sink first when
+// the text and a field behind it would not fit.
+inline void PlaceStepText(FormatWriter& writer, const char* text, std::int32_t length) {
+  if (length > Room(writer) - kMaxFieldWidth) Release(writer);
+  CopyBytes(writer.held + writer.heldLength, text, static_cast<std::size_t>(length));
+  writer.heldLength += length;
+}
+
+// Places the steps' texts up to the next field, moves past it and gives it.
+FieldSlot TakePlannedField(FormatWriter& writer) {
+  const FormatPlan& plan = writer.format.plan;
+  std::int32_t next = writer.next;
+  for (;;) {
+    const PlanStep& step = plan.steps[next];
+    PlaceStepText(writer, plan.text + step.textStart, step.textLength);
+    switch (step.end) {
+      case StepEnd::Field:
+        writer.next = next + 1;
+        return {step.field, step.width, step.decimals};
+      case StepEnd::Record:
+        FinishRecord(writer, true);
+        ++next;
+        break;
+      case StepEnd::Text:
+        ++next;
+        break;
+      case StepEnd::Format:
+        if (plan.reversionStep == kNoReversion) FormatFault("a value beyond the last field");
+        FinishRecord(writer, true);
+        next = plan.reversionStep;
+        break;
+    }
+  }
+}
+
+// The final walk of a plan: up to the next field, whose blanks are dropped,
+// or to the end of the list, noting the no-advance marks it passes.
+void FinishPlannedWalk(FormatWriter& writer) {
+  const FormatPlan& plan = writer.format.plan;
+  for (std::int32_t next = writer.next;; ++next) {
+    const PlanStep& step = plan.steps[next];
+    if (step.noAdvance) writer.noAdvance = true;
+    if (step.end == StepEnd::Field) {
+      PlaceStepText(writer, plan.text + step.textStart, step.textLength - step.blanksOwed);
+      return;
+    }
+    PlaceStepText(writer, plan.text + step.textStart, step.textLength);
+    if (step.end == StepEnd::Format) return;
+    if (step.end == StepEnd::Record) FinishRecord(writer, true);
+  }
+}
+
+// Walks to the next field, by the plan when the format has one, checks that
+// it takes a value of the given kind, and gives the space to place it in.
+// The value is not handed to the sink yet: the record goes whole at its end
+// (or in pieces when it fills the gathering space).
+inline FieldSlot TakeField(FormatWriter& writer, ElementKind kind) {
+  RequireActive(writer);
+  const FieldSlot field =
+      writer.format.plan.steps != nullptr ? TakePlannedField(writer) : TakeElementField(writer);
   if (field.kind != kind) {
     FormatFault(kind == ElementKind::IntegerField ? "an integer value for a fixed field"
                                                   : "a real value for an integer field");
   }
-  writer.next = index + 1;
   return field;
 }
 
@@ -212,22 +285,24 @@ void BeginWrite(FormatWriter& writer, const RecordSink& sink, const FieldFormat&
 }
 
 void PutInteger(FormatWriter& writer, std::int32_t value) {
-  const FormatElement& field = TakeField(writer, ElementKind::IntegerField);
-  PlaceInteger(value, field.count, FieldSpace(writer));
-  writer.heldLength += field.count;
-  Release(writer);  // a value placed is in the sink's record
+  const FieldSlot field = TakeField(writer, ElementKind::IntegerField);
+  PlaceInteger(value, field.width, FieldSpace(writer));
+  writer.heldLength += field.width;
 }
 
 void PutReal(FormatWriter& writer, float value) {
-  const FormatElement& field = TakeField(writer, ElementKind::FixedField);
-  PlaceFixed(value, field.count, field.decimals, FieldSpace(writer));
-  writer.heldLength += field.count;
-  Release(writer);
+  const FieldSlot field = TakeField(writer, ElementKind::FixedField);
+  PlaceFixed(value, field.width, field.decimals, FieldSpace(writer));
+  writer.heldLength += field.width;
 }
 
 void EndWrite(FormatWriter& writer) {
   RequireActive(writer);
-  WalkToField(writer, true);
+  if (writer.format.plan.steps != nullptr) {
+    FinishPlannedWalk(writer);
+  } else {
+    WalkToField(writer, true);
+  }
   FinishRecord(writer, !writer.noAdvance);
   writer.active = false;
 }

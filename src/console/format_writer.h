@@ -22,13 +22,13 @@ inline constexpr std::int32_t kWriterHeldRoom = 256;
 struct FormatWriter {
   RecordSink sink;
   FieldFormat format;          // a copy: the element list itself is constant data
-  std::int32_t next;           // index of the next element to walk
+  std::int32_t next;           // the next element to walk, or step of the format's plan
   std::int32_t pendingBlanks;  // blanks owed to the record before its next character
   OpenGroup groups[kMaxGroupDepth];
   std::int32_t depth;
   // The characters of the current record not yet handed to the sink: they
-  // go to it in one piece when a value has been placed, when the record ends
-  // and whenever this space is full.
+  // go to it in one piece when the record ends, and whenever this space is
+  // full.
   char held[kWriterHeldRoom];
   std::int32_t heldLength;
   bool noAdvance;       // the final walk passed a no-advance mark

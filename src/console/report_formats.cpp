@@ -1,5 +1,7 @@
 #include "console/report_formats.h"
 
+#include "console/format_plan.h"
+
 namespace loadgraph {
 namespace {
 
@@ -113,9 +115,9 @@ static_assert(IsWellFormed(kDailyRowFormat) && IsWellFormed(kDailyClosingFormat)
 
 }  // namespace
 
-const FieldFormat AnnualTableFormat = kAnnualTableFormat;
-const FieldFormat DailyHeadingFormat = kDailyHeadingFormat;
-const FieldFormat DailyRowFormat = kDailyRowFormat;
-const FieldFormat DailyClosingFormat = kDailyClosingFormat;
+const FieldFormat AnnualTableFormat = Planned<kAnnualTableFormat>();
+const FieldFormat DailyHeadingFormat = Planned<kDailyHeadingFormat>();
+const FieldFormat DailyRowFormat = Planned<kDailyRowFormat>();
+const FieldFormat DailyClosingFormat = Planned<kDailyClosingFormat>();
 
 }  // namespace loadgraph

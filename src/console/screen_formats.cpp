@@ -1,5 +1,7 @@
 #include "console/screen_formats.h"
 
+#include "console/format_plan.h"
+
 namespace loadgraph {
 namespace {
 
@@ -75,11 +77,11 @@ static_assert(IsWellFormed(kLoadKindFormat) && IsWellFormed(kHoursQuestionFormat
 
 }  // namespace
 
-const FieldFormat RegionMenuFormat = kRegionMenuFormat;
-const FieldFormat RegionPromptFormat = kRegionPromptFormat;
-const FieldFormat LoadQuestionFormat = kLoadQuestionFormat;
-const FieldFormat LoadUnitsFormat = kLoadUnitsFormat;
-const FieldFormat LoadKindFormat = kLoadKindFormat;
-const FieldFormat HoursQuestionFormat = kHoursQuestionFormat;
+const FieldFormat RegionMenuFormat = Planned<kRegionMenuFormat>();
+const FieldFormat RegionPromptFormat = Planned<kRegionPromptFormat>();
+const FieldFormat LoadQuestionFormat = Planned<kLoadQuestionFormat>();
+const FieldFormat LoadUnitsFormat = Planned<kLoadUnitsFormat>();
+const FieldFormat LoadKindFormat = Planned<kLoadKindFormat>();
+const FieldFormat HoursQuestionFormat = Planned<kHoursQuestionFormat>();
 
 }  // namespace loadgraph

@@ -89,14 +89,16 @@ TEST(FormatWriter, ValuesOverSeveralCallsKeepThePlace) {
   BeginWrite(writer, CaptureSink(capture), FieldFormat{list});
   EXPECT_TRUE(capture.current.empty() && capture.records.empty()) << "written before a value";
   PutInteger(writer, 1);
-  // Everything in front of the first field is written with the first value.
+  // Everything in front of the first field is written with the first value;
+  // the record the value is in reaches the sink whole, at its end.
   EXPECT_EQ(capture.records, (std::vector<CapturedRecord>{{"head", true}}));
-  EXPECT_EQ(capture.current, "  1");
+  EXPECT_TRUE(capture.current.empty()) << "a record handed over before its end";
   PutReal(writer, 10.0f);
-  for (int month = 2; month <= 3; ++month) {
-    PutInteger(writer, month);
-    PutReal(writer, 10.0f * static_cast<float>(month));
-  }
+  PutInteger(writer, 2);
+  EXPECT_EQ(capture.records, (std::vector<CapturedRecord>{{"head", true}, {"  1:     10.", true}}));
+  PutReal(writer, 20.0f);
+  PutInteger(writer, 3);
+  PutReal(writer, 30.0f);
   EndWrite(writer);
   EXPECT_EQ(capture.records, (std::vector<CapturedRecord>{{"head", true},
                                                           {"  1:     10.", true},
