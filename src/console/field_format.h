@@ -54,6 +54,9 @@ struct PlanStep {
 // The longest text of one step, so that a step and a field always fit the
 // writer's gathering space.
 inline constexpr std::int32_t kMaxPlanRun = 128;
+// A plan's characters are followed by this many more, so that the text of
+// a short step is copied as one block of this size.
+inline constexpr std::int32_t kPlanBlock = 32;
 
 // A format flattened, groups unrolled, into steps that stop only at fields
 // and record ends: built at compile time for the constant tables, absent

@@ -136,13 +136,13 @@ struct PlanSize {
 constexpr PlanSize SizeOfPlan(const FieldFormat& format) {
   PlanOutput out;
   FlattenAll(format, out);
-  return {out.stepCount, out.charCount > 0 ? out.charCount : 1};
+  return {out.stepCount, out.charCount};
 }
 
 template <std::int32_t Steps, std::int32_t Chars>
 struct PlanStorage {
   PlanStep steps[Steps] = {};
-  char text[Chars] = {};
+  char text[Chars + kPlanBlock] = {};  // the block behind the last text is never placed
   std::int32_t reversionStep = kNoReversion;
 };
 

@@ -257,10 +257,35 @@ void FinishPlannedWalk(FormatWriter& writer) {
 // it takes a value of the given kind, and gives the space to place it in.
 // The value is not handed to the sink yet: the record goes whole at its end
 // (or in pieces when it fills the gathering space).
+// The common case of a plan: the next step is a short text in front of a
+// field and there is room for both. Its text is copied as one block (what
+// lies behind the text is overwritten by the field). Null otherwise.
+inline const PlanStep* QuickPlannedField(FormatWriter& writer) {
+  const FormatPlan& plan = writer.format.plan;
+  if (plan.steps == nullptr) return nullptr;
+  const PlanStep& step = plan.steps[writer.next];
+  if (step.end != StepEnd::Field || step.textLength > kPlanBlock ||
+      Room(writer) < kPlanBlock + kMaxFieldWidth) {
+    return nullptr;
+  }
+  std::memcpy(writer.held + writer.heldLength, plan.text + step.textStart, kPlanBlock);
+  writer.heldLength += step.textLength;
+  ++writer.next;
+  return &step;
+}
+
+[[gnu::noinline]] FieldSlot TakeFieldByWalking(FormatWriter& writer) {
+  return writer.format.plan.steps != nullptr ? TakePlannedField(writer) : TakeElementField(writer);
+}
+
 inline FieldSlot TakeField(FormatWriter& writer, ElementKind kind) {
   RequireActive(writer);
-  const FieldSlot field =
-      writer.format.plan.steps != nullptr ? TakePlannedField(writer) : TakeElementField(writer);
+  FieldSlot field;
+  if (const PlanStep* step = QuickPlannedField(writer)) {
+    field = {step->field, step->width, step->decimals};
+  } else {
+    field = TakeFieldByWalking(writer);
+  }
   if (field.kind != kind) {
     FormatFault(kind == ElementKind::IntegerField ? "an integer value for a fixed field"
                                                   : "a real value for an integer field");
