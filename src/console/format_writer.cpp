@@ -311,13 +311,13 @@ void BeginWrite(FormatWriter& writer, const RecordSink& sink, const FieldFormat&
 
 void PutInteger(FormatWriter& writer, std::int32_t value) {
   const FieldSlot field = TakeField(writer, ElementKind::IntegerField);
-  PlaceInteger(value, field.width, FieldSpace(writer));
+  PlaceIntegerField(value, field.width, FieldSpace(writer));
   writer.heldLength += field.width;
 }
 
 void PutReal(FormatWriter& writer, float value) {
   const FieldSlot field = TakeField(writer, ElementKind::FixedField);
-  PlaceFixed(value, field.width, field.decimals, FieldSpace(writer));
+  PlaceFixedField(value, field.width, field.decimals, FieldSpace(writer));
   writer.heldLength += field.width;
 }
 

@@ -191,7 +191,7 @@ void PlaceShort(const char* text, const char* first, std::int32_t width, char* o
   const auto room = static_cast<std::size_t>(width);
   if (length > room) return PlaceAsterisks(out);
   std::memset(out, ' ', kMaxFieldWidth);
-  CopyBytes(out + (room - length), first, length);
+  CopyShortBytes(out + (room - length), first, length);
 }
 
 // "00" "01" ... "99": two digits at a time.
@@ -210,19 +210,24 @@ constexpr DigitPairs kDigitPairs = MakeDigitPairs();
 
 // Writes the decimal digits of n > 0 right to left in front of `end`; gives
 // the first.
+inline char* PutPair(char* end, std::uint32_t pair) {
+  end -= 2;
+  std::memcpy(end, kDigitPairs.pairs + 2 * pair, 2);
+  return end;
+}
+
 inline char* PutDigits(char* end, std::uint32_t n) {
-  while (n >= 100) {
-    const std::uint32_t pair = n % 100;
+  // Four digits a round, then at most two pairs.
+  for (; n >= 10000; n /= 10000) {
+    const std::uint32_t four = n % 10000;
+    end = PutPair(PutPair(end, four % 100), four / 100);
+  }
+  if (n >= 100) {
+    end = PutPair(end, n % 100);
     n /= 100;
-    end -= 2;
-    std::memcpy(end, kDigitPairs.pairs + 2 * pair, 2);
   }
-  if (n >= 10) {
-    end -= 2;
-    std::memcpy(end, kDigitPairs.pairs + 2 * n, 2);
-  } else if (n > 0) {
-    *--end = static_cast<char>('0' + n);
-  }
+  if (n >= 10) return PutPair(end, n);
+  if (n > 0) *--end = static_cast<char>('0' + n);
   return end;
 }
 
@@ -294,6 +299,16 @@ bool PlaceShortFixed(float value, std::int32_t width, std::int32_t decimals, cha
 
 void PlaceInteger(std::int32_t value, std::int32_t width, char* out) {
   CheckWidth(width);
+  PlaceIntegerField(value, width, out);
+}
+
+void PlaceFixed(float value, std::int32_t width, std::int32_t decimals, char* out) {
+  CheckWidth(width);
+  CheckDecimals(width, decimals);
+  PlaceFixedField(value, width, decimals, out);
+}
+
+void PlaceIntegerField(std::int32_t value, std::int32_t width, char* out) {
   const std::uint32_t magnitude =
       value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
   char text[kShortRoom];
@@ -307,9 +322,7 @@ void PlaceInteger(std::int32_t value, std::int32_t width, char* out) {
   PlaceShort(text, first, width, out);
 }
 
-void PlaceFixed(float value, std::int32_t width, std::int32_t decimals, char* out) {
-  CheckWidth(width);
-  CheckDecimals(width, decimals);
+void PlaceFixedField(float value, std::int32_t width, std::int32_t decimals, char* out) {
   // Infinities and NaNs have no digits: they show like a value too wide.
   if ((std::bit_cast<std::uint32_t>(value) & 0x7F800000u) == 0x7F800000u) {
     return PlaceAsterisks(out);

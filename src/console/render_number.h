@@ -35,4 +35,9 @@ FieldText RenderFixed(float value, std::int32_t width, std::int32_t decimals);
 void PlaceInteger(std::int32_t value, std::int32_t width, char* out);
 void PlaceFixed(float value, std::int32_t width, std::int32_t decimals, char* out);
 
+// The same for a field of a well-formed format (IsWellFormed), whose width
+// and decimals were checked when the format was made, so not again here.
+void PlaceIntegerField(std::int32_t value, std::int32_t width, char* out);
+void PlaceFixedField(float value, std::int32_t width, std::int32_t decimals, char* out);
+
 }  // namespace loadgraph

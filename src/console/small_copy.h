@@ -5,16 +5,13 @@
 
 namespace loadgraph {
 
-// Copies a short run of bytes between two distinct buffers without a call
-// into the C library, which costs more than the copy itself for the few
-// bytes of a literal or a field: two moves of a fixed size, overlapping in
-// the destination, cover every length from that size to twice it. Longer
-// runs go to memcpy.
-inline void CopyBytes(char* to, const char* from, std::size_t length) {
+// Copies up to 32 bytes between two distinct buffers without a call into
+// the C library, which costs more than the copy itself for the few bytes of
+// a literal or a field: two moves of a fixed size, overlapping in the
+// destination, cover every length from that size to twice it.
+inline void CopyShortBytes(char* to, const char* from, std::size_t length) {
   if (length >= 8) {
-    if (length > 32) {
-      std::memcpy(to, from, length);
-    } else if (length > 16) {
+    if (length > 16) {
       std::memcpy(to, from, 16);
       std::memcpy(to + length - 16, from + length - 16, 16);
     } else {
@@ -29,6 +26,15 @@ inline void CopyBytes(char* to, const char* from, std::size_t length) {
     std::memcpy(to + length - 2, from + length - 2, 2);
   } else if (length == 1) {
     to[0] = from[0];
+  }
+}
+
+// The same for any length: longer runs go to memcpy.
+inline void CopyBytes(char* to, const char* from, std::size_t length) {
+  if (length > 32) {
+    std::memcpy(to, from, length);
+  } else {
+    CopyShortBytes(to, from, length);
   }
 }
 
