@@ -203,9 +203,17 @@ static_assert(kMaxPlanRun + kMaxFieldWidth <= kWriterHeldRoom,
 
 // Places a step's text, handing the record so far to the sink first when
 // the text and a field behind it would not fit.
+// A short text goes as one block of kPlanBlock bytes: the plan's characters
+// are padded for it, and what lies behind the text in the gathering space
+// is overwritten by what follows.
 inline void PlaceStepText(FormatWriter& writer, const char* text, std::int32_t length) {
   if (length > Room(writer) - kMaxFieldWidth) Release(writer);
-  CopyBytes(writer.held + writer.heldLength, text, static_cast<std::size_t>(length));
+  char* to = writer.held + writer.heldLength;
+  if (length <= kPlanBlock) {
+    std::memcpy(to, text, kPlanBlock);
+  } else {
+    CopyBytes(to, text, static_cast<std::size_t>(length));
+  }
   writer.heldLength += length;
 }
 
@@ -278,19 +286,27 @@ inline const PlanStep* QuickPlannedField(FormatWriter& writer) {
   return writer.format.plan.steps != nullptr ? TakePlannedField(writer) : TakeElementField(writer);
 }
 
-inline FieldSlot TakeField(FormatWriter& writer, ElementKind kind) {
-  RequireActive(writer);
+// The next field, of the kind a value needs, and the space to place it in.
+struct FieldPlace {
   FieldSlot field;
+  char* space;
+};
+
+inline FieldPlace TakeField(FormatWriter& writer, ElementKind kind) {
+  RequireActive(writer);
+  FieldPlace place;
   if (const PlanStep* step = QuickPlannedField(writer)) {
-    field = {step->field, step->width, step->decimals};
+    // No blanks are owed on a plan's walk, and the quick step left room.
+    place = {{step->field, step->width, step->decimals}, writer.held + writer.heldLength};
   } else {
-    field = TakeFieldByWalking(writer);
+    place.field = TakeFieldByWalking(writer);
+    place.space = FieldSpace(writer);
   }
-  if (field.kind != kind) {
+  if (place.field.kind != kind) {
     FormatFault(kind == ElementKind::IntegerField ? "an integer value for a fixed field"
                                                   : "a real value for an integer field");
   }
-  return field;
+  return place;
 }
 
 }  // namespace
@@ -310,15 +326,15 @@ void BeginWrite(FormatWriter& writer, const RecordSink& sink, const FieldFormat&
 }
 
 void PutInteger(FormatWriter& writer, std::int32_t value) {
-  const FieldSlot field = TakeField(writer, ElementKind::IntegerField);
-  PlaceIntegerField(value, field.width, FieldSpace(writer));
-  writer.heldLength += field.width;
+  const FieldPlace place = TakeField(writer, ElementKind::IntegerField);
+  PlaceIntegerField(value, place.field.width, place.space);
+  writer.heldLength += place.field.width;
 }
 
 void PutReal(FormatWriter& writer, float value) {
-  const FieldSlot field = TakeField(writer, ElementKind::FixedField);
-  PlaceFixedField(value, field.width, field.decimals, FieldSpace(writer));
-  writer.heldLength += field.width;
+  const FieldPlace place = TakeField(writer, ElementKind::FixedField);
+  PlaceFixedField(value, place.field.width, place.field.decimals, place.space);
+  writer.heldLength += place.field.width;
 }
 
 void EndWrite(FormatWriter& writer) {
