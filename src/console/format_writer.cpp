@@ -202,10 +202,9 @@ static_assert(kMaxPlanRun + kMaxFieldWidth <= kWriterHeldRoom,
               "a step's text and its field fit the gathering space");
 
 // Places a step's text, handing the record so far to the sink first when
-// the text and a field behind it would not fit.
-// A short text goes as one block of kPlanBlock bytes: the plan's characters
-// are padded for it, and what lies behind the text in the gathering space
-// is overwritten by what follows.
+// the text and a field behind it would not fit. A short text goes as one
+// block of kPlanBlock bytes: the plan's characters are padded for it, and
+// what the block sets behind the text is overwritten by what follows.
 inline void PlaceStepText(FormatWriter& writer, const char* text, std::int32_t length) {
   if (length > Room(writer) - kMaxFieldWidth) Release(writer);
   char* to = writer.held + writer.heldLength;
@@ -261,10 +260,6 @@ void FinishPlannedWalk(FormatWriter& writer) {
   }
 }
 
-// Walks to the next field, by the plan when the format has one, checks that
-// it takes a value of the given kind, and gives the space to place it in.
-// The value is not handed to the sink yet: the record goes whole at its end
-// (or in pieces when it fills the gathering space).
 // The common case of a plan: the next step is a short text in front of a
 // field and there is room for both. Its text is copied as one block (what
 // lies behind the text is overwritten by the field). Null otherwise.
@@ -287,6 +282,8 @@ inline const PlanStep* QuickPlannedField(FormatWriter& writer) {
 }
 
 // The next field, of the kind a value needs, and the space to place it in.
+// The value is not handed to the sink yet: the record goes whole at its end
+// (or in pieces when it fills the gathering space).
 struct FieldPlace {
   FieldSlot field;
   char* space;
