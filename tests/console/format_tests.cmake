@@ -27,3 +27,8 @@ add_test(NAME render_fixed_exact_sample
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/tools/render_exact_check.py
                  $<TARGET_FILE:render-probe> --count 60000 --seed 20261230)
 set_tests_properties(render_fixed_exact_sample PROPERTIES TIMEOUT 300)
+
+# Constant formats written from their compile-time plans against the element
+# walk of the same tables.
+loadgraph_test(format_plan_test ${CMAKE_CURRENT_LIST_DIR}/format_plan_test.cpp)
+target_link_libraries(format_plan_test PRIVATE loadgraph_console_format)
