@@ -4,14 +4,12 @@
 // 132-byte buffer is too long); clear, as redirected reads of up to 132
 // bytes; bits 1 to 7, a read (counted from 1) that fails instead. The rest is
 // the input itself.
-#include <bit>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 #include "console/keyboard_reader.h"
-#include "run/read_value.h"
+#include "read_checks.h"
 
 namespace {
 
@@ -93,28 +91,6 @@ void Finish(void* source) {
 
 void End(void*, int) {}
 
-[[noreturn]] void Fail() {
-  __builtin_trap();
-}
-
-// The target changes only when a value is stored.
-int CheckInteger(const loadgraph::KeyboardReader& keyboard, std::int32_t& target) {
-  const std::int32_t before = target;
-  const int status = loadgraph::ReadValue(keyboard, target);
-  if (status != 0 && target != before) Fail();
-  return status;
-}
-
-// ... and a stored real is a finite single, never -0.
-int CheckReal(const loadgraph::KeyboardReader& keyboard, float& target) {
-  const std::uint32_t before = std::bit_cast<std::uint32_t>(target);
-  const int status = loadgraph::ReadValue(keyboard, target);
-  const std::uint32_t after = std::bit_cast<std::uint32_t>(target);
-  if (status != 0 && after != before) Fail();
-  if (status == 0 && (!std::isfinite(target) || after == 0x80000000u)) Fail();
-  return status;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -125,14 +101,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   k.terminal = (data[0] & 1) != 0;
   k.failingRead = data[0] >> 1;
   const loadgraph::KeyboardReader keyboard{&k, Begin, Next, Back, Finish, End};
-  std::int32_t integer = 0;
-  float real = 0.0f;
-  // Every call but the last takes at least one byte or one read, so the
-  // input ends.
-  for (std::size_t call = 0;; ++call) {
-    if (call > 2 * size + 4) Fail();
-    const int status = call % 2 == 0 ? CheckInteger(keyboard, integer) : CheckReal(keyboard, real);
-    if (status == -1) break;
-  }
+  fuzzing::ReadBothKindsToTheEnd(keyboard, size);
   return 0;
 }

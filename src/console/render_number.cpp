@@ -297,17 +297,6 @@ bool PlaceShortFixed(float value, std::int32_t width, std::int32_t decimals, cha
 
 }  // namespace
 
-void PlaceInteger(std::int32_t value, std::int32_t width, char* out) {
-  CheckWidth(width);
-  PlaceIntegerField(value, width, out);
-}
-
-void PlaceFixed(float value, std::int32_t width, std::int32_t decimals, char* out) {
-  CheckWidth(width);
-  CheckDecimals(width, decimals);
-  PlaceFixedField(value, width, decimals, out);
-}
-
 void PlaceIntegerField(std::int32_t value, std::int32_t width, char* out) {
   const std::uint32_t magnitude =
       value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
@@ -331,15 +320,18 @@ void PlaceFixedField(float value, std::int32_t width, std::int32_t decimals, cha
 }
 
 FieldText RenderInteger(std::int32_t value, std::int32_t width) {
+  CheckWidth(width);
   FieldText field;
-  PlaceInteger(value, width, field.text);
+  PlaceIntegerField(value, width, field.text);
   field.length = width;
   return field;
 }
 
 FieldText RenderFixed(float value, std::int32_t width, std::int32_t decimals) {
+  CheckWidth(width);
+  CheckDecimals(width, decimals);
   FieldText field;
-  PlaceFixed(value, width, decimals, field.text);
+  PlaceFixedField(value, width, decimals, field.text);
   field.length = width;
   return field;
 }

@@ -30,13 +30,10 @@ FieldText RenderInteger(std::int32_t value, std::int32_t width);
 FieldText RenderFixed(float value, std::int32_t width, std::int32_t decimals);
 
 // The same texts placed straight into out[0..width), for a writer that
-// gathers its record itself. out must have room for kMaxFieldWidth
+// gathers its record itself, for a field of a well-formed format
+// (IsWellFormed), whose width and decimals were checked when the format was
+// made, so not again here. out must have room for kMaxFieldWidth
 // characters: those behind the field are used as scratch.
-void PlaceInteger(std::int32_t value, std::int32_t width, char* out);
-void PlaceFixed(float value, std::int32_t width, std::int32_t decimals, char* out);
-
-// The same for a field of a well-formed format (IsWellFormed), whose width
-// and decimals were checked when the format was made, so not again here.
 void PlaceIntegerField(std::int32_t value, std::int32_t width, char* out);
 void PlaceFixedField(float value, std::int32_t width, std::int32_t decimals, char* out);
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "console/decimal_text.h"
 #include "console/keyboard_channel.h"
 #include "console/platform.h"
 #include "console/run_diagnostic.h"
@@ -52,13 +53,7 @@ std::size_t NameQuestion(std::int16_t unit, char* out) {
     *next++ = '-';
     value = -value;
   }
-  char digits[6];
-  std::size_t count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value != 0);
-  while (count > 0) *next++ = digits[--count];
+  next = AppendDecimal(next, static_cast<unsigned>(value));
   *next++ = '?';
   *next++ = ' ';
   return static_cast<std::size_t>(next - out);

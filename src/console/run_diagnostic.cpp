@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "console/decimal_text.h"
 #include "console/platform.h"
 #include "console/units.h"
 
@@ -70,17 +71,6 @@ char* Append(char* out, const char* text, std::size_t length) {
 
 char* AppendText(char* out, const char* text) {
   return Append(out, text, std::strlen(text));
-}
-
-char* AppendDecimal(char* out, unsigned value, std::size_t minDigits) {
-  char digits[12];
-  std::size_t count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value != 0 || count < minDigits);
-  while (count > 0) *out++ = digits[--count];
-  return out;
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+
+// What both reader fuzz targets check on every read: the target changes
+// only when a value is stored, a stored real is a finite single and never
+// -0, and the reads come to the end of the input.
+
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "console/keyboard_reader.h"
+#include "run/read_value.h"
+
+namespace fuzzing {
+
+[[noreturn]] inline void Fail() {
+  __builtin_trap();
+}
+
+inline int CheckInteger(const loadgraph::KeyboardReader& keyboard, std::int32_t& target) {
+  const std::int32_t before = target;
+  const int status = loadgraph::ReadValue(keyboard, target);
+  if (status != 0 && target != before) Fail();
+  return status;
+}
+
+inline int CheckReal(const loadgraph::KeyboardReader& keyboard, float& target) {
+  const std::uint32_t before = std::bit_cast<std::uint32_t>(target);
+  const int status = loadgraph::ReadValue(keyboard, target);
+  const std::uint32_t after = std::bit_cast<std::uint32_t>(target);
+  if (status != 0 && after != before) Fail();
+  if (status == 0 && (!std::isfinite(target) || after == 0x80000000u)) Fail();
+  return status;
+}
+
+// Integer and real reads in turn until the end of the input. Every call but
+// the last takes at least one byte or one read, so an input of `size` bytes
+// ends within 2 * size + 4 calls.
+inline void ReadBothKindsToTheEnd(const loadgraph::KeyboardReader& keyboard, std::size_t size) {
+  std::int32_t integer = 0;
+  float real = 0.0f;
+  for (std::size_t call = 0;; ++call) {
+    if (call > 2 * size + 4) Fail();
+    const int status = call % 2 == 0 ? CheckInteger(keyboard, integer) : CheckReal(keyboard, real);
+    if (status == -1) return;
+  }
+}
+
+}  // namespace fuzzing
