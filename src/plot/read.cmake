@@ -7,7 +7,7 @@ add_library(loadgraph_plot_read STATIC
   ${CMAKE_CURRENT_LIST_DIR}/report_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/report_reader.cpp)
 target_include_directories(loadgraph_plot_read PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(loadgraph_plot_read PUBLIC loadgraph_console_units)
+target_link_libraries(loadgraph_plot_read PRIVATE loadgraph_cp866)
 
 # The tables as CSV and the summary figures.
 add_library(loadgraph_plot_tables STATIC

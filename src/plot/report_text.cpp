@@ -1,6 +1,6 @@
 #include "plot/report_text.h"
 
-#include "console/cp866_utf8.h"
+#include "console/cp866.h"
 #include "plot/utf8.h"
 
 namespace loadgraph::plot {
