@@ -39,3 +39,11 @@ loadgraph_test(plot_run_tests
   ${CMAKE_CURRENT_LIST_DIR}/output_safety_tests.cpp)
 target_link_libraries(plot_run_tests PRIVATE loadgraph_plot_test_run)
 add_dependencies(plot_run_tests loadgraph-plot)
+
+if(LOADGRAPH_GROFF_PROGRAM)
+  loadgraph_test(plot_manual_page_tests ${CMAKE_CURRENT_LIST_DIR}/manual_page_tests.cpp)
+  target_link_libraries(plot_manual_page_tests PRIVATE loadgraph_plot_cli loadgraph_plot_tables
+                                                       loadgraph_plot_read loadgraph_plot_test_run)
+  target_compile_definitions(plot_manual_page_tests PRIVATE
+                             LOADGRAPH_GROFF="${LOADGRAPH_GROFF_PROGRAM}")
+endif()
