@@ -46,4 +46,6 @@ if(LOADGRAPH_GROFF_PROGRAM)
                                                        loadgraph_plot_read loadgraph_plot_test_run)
   target_compile_definitions(plot_manual_page_tests PRIVATE
                              LOADGRAPH_GROFF="${LOADGRAPH_GROFF_PROGRAM}")
+elseif("$ENV{CI}" STREQUAL "true")
+  add_test(NAME plot_manual_page_needs_groff COMMAND sh -c "echo 'groff is missing'; exit 1")
 endif()
