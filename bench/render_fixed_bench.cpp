@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "console/render_number.h"
+#include "console/format/render_number.h"
 
 namespace loadgraph {
 namespace {

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "console/platform.h"
-#include "console/units.h"
+#include "console/units/platform.h"
+#include "console/units/units.h"
 #include "read_checks.h"
 
 namespace {

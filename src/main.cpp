@@ -1,4 +1,4 @@
-#include "console/units.h"
+#include "console/units/units.h"
 #include "run/run_load_study.h"
 
 int main(int argc, char** argv) {

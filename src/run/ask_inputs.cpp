@@ -1,7 +1,7 @@
 #include "run/ask_inputs.h"
 
-#include "console/format_writer.h"
-#include "console/screen_formats.h"
+#include "console/format/format_writer.h"
+#include "console/format/screen_formats.h"
 #include "run/read_value.h"
 
 namespace loadgraph {
@@ -18,12 +18,16 @@ void ShowLoadQuestion(const RecordSink& screen) {
   WriteFormat(screen, LoadKindFormat);
 }
 
-void ShowHoursQuestion(const RecordSink& screen) { WriteFormat(screen, HoursQuestionFormat); }
+void ShowHoursQuestion(const RecordSink& screen) {
+  WriteFormat(screen, HoursQuestionFormat);
+}
 
 bool RegionAccepted(std::int32_t code) {
   return code >= kFirstRegionCode && code <= kLastRegionCode;
 }
-bool PeakLoadAccepted(float load) { return load >= kLowestPeakLoad && load <= kHighestPeakLoad; }
+bool PeakLoadAccepted(float load) {
+  return load >= kLowestPeakLoad && load <= kHighestPeakLoad;
+}
 bool PeakHoursAccepted(float hours) {
   return hours >= kLowestPeakHours && hours <= kHighestPeakHours;
 }

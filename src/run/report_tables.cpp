@@ -1,8 +1,8 @@
 #include "run/report_tables.h"
 
 #include "calc/integral_curve.h"
-#include "console/format_writer.h"
-#include "console/report_formats.h"
+#include "console/format/format_writer.h"
+#include "console/format/report_formats.h"
 
 namespace loadgraph {
 

@@ -3,7 +3,7 @@
 #include "calc/annual_graph.h"
 #include "calc/daily_graphs.h"
 #include "calc/ranking.h"
-#include "console/units.h"
+#include "console/units/units.h"
 #include "regions/region_loaders.h"
 #include "run/ask_inputs.h"
 #include "run/report_tables.h"
@@ -31,6 +31,8 @@ void RunLoadStudy(LoadStudy& study) {
   WriteDailyTable(BeginOutput(ReportUnit), study);
 }
 
-void RunLoadStudy() { RunLoadStudy(theStudy); }
+void RunLoadStudy() {
+  RunLoadStudy(theStudy);
+}
 
 }  // namespace loadgraph

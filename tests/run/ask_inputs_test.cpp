@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "console/format_capture.h"
+#include "console/format/format_capture.h"
 #include "run/reader_fake_keyboard.h"
 
 namespace loadgraph {
@@ -80,7 +80,11 @@ const DialogueCase kDialogues[] = {
      2,
      50000.0f,
      6000.0f},
-    {"comma ends the region and drops the rest", {"3,5000", "50000", "6000"}, "RLH", 3, 50000.0f,
+    {"comma ends the region and drops the rest",
+     {"3,5000", "50000", "6000"},
+     "RLH",
+     3,
+     50000.0f,
      6000.0f},
     {"load rounded before the limits",
      {"1", "999.9999", "120000.004", "999.99999", "5000"},
@@ -88,7 +92,11 @@ const DialogueCase kDialogues[] = {
      1,
      1000.0f,
      5000.0f},
-    {"load just above the limit rounds into it", {"1", "120000.003", "5000"}, "RLH", 1, 120000.0f,
+    {"load just above the limit rounds into it",
+     {"1", "120000.003", "5000"},
+     "RLH",
+     1,
+     120000.0f,
      5000.0f},
     {"decimal comma keeps the whole part", {"2", "50000,5", "5000"}, "RLH", 2, 50000.0f, 5000.0f},
     {"hours rounded before the limits",
@@ -97,13 +105,21 @@ const DialogueCase kDialogues[] = {
      1,
      50000.0f,
      8760.0f},
-    {"empty lines write nothing and wait", {"", "4", "", "60000", "", "7000"}, "RLH", 4, 60000.0f,
+    {"empty lines write nothing and wait",
+     {"", "4", "", "60000", "", "7000"},
+     "RLH",
+     4,
+     60000.0f,
      7000.0f},
     {"lone comma asks the load again", {"1", ",", "60000", "7000"}, "RLLH", 1, 60000.0f, 7000.0f},
     {"end of input at the region prompt", {}, "R", 0, 0.0f, 0.0f},
     {"end of input after a refused region", {"7"}, "RR", 7, 0.0f, 0.0f},
     {"end of input after a refused load", {"2", "500"}, "RLL", 2, 500.0f, 0.0f},
-    {"end of input after a refused hours answer", {"2", "60000", "9000"}, "RLHH", 2, 60000.0f,
+    {"end of input after a refused hours answer",
+     {"2", "60000", "9000"},
+     "RLHH",
+     2,
+     60000.0f,
      9000.0f},
 };
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "console/units.h"
+#include "console/units/units.h"
 #include "run/read_value.h"
 
 namespace {

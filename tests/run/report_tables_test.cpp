@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "calc/ranking.h"
-#include "console/format_capture.h"
+#include "console/format/format_capture.h"
 #include "run/report_study.h"
 
 namespace loadgraph {

@@ -16,7 +16,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..',
-                                'console', 'tools'))
+                                'console', 'format', 'tools'))
 from render_exact_check import exact_field  # noqa: E402
 
 # name: (region, maximum load, hours of use) as typed.

@@ -1,0 +1,124 @@
+#include "console/format/report_formats.h"
+
+#include "console/cp866.h"
+#include "console/format/format_plan.h"
+
+namespace loadgraph {
+namespace {
+
+using namespace elements;
+
+// ---- Annual table: 21 records -------------------------------------------
+//
+// Three empty lines, the title behind 8 blanks, an empty line, then the
+// table 20 blanks in: rule, column heading, rule, the twelve months, rule.
+// Columns of a month row: 21 │, 24-25 month, 29 │, 31-38 maximum load,
+// 40 │, 42-49 average load, 52 │.
+
+constexpr auto kAnnualTitle = Cp866(u8"ГОДОВОЙ ГРАФИК МАКСИМАЛЬНЫХ И СРЕДНЕМЕСЯЧНЫХ НАГРУЗОК");
+// Mind the letters: "MEC" of the month, "PMAX MBT" and the "P" before "СР."
+// are Latin; "ЯЦ", "СР." and the last "МВТ" are Cyrillic.
+constexpr auto kAnnualHeading = Cp866(u8"│ MECЯЦ │ PMAX MBT │ P СР. МВТ │");
+constexpr auto kDoubleBar = Cp866(u8"═");
+constexpr auto kMonthLeft = Cp866(u8"│  ");
+constexpr auto kMonthRight = Cp866(u8"   │ ");
+constexpr auto kPeakRight = Cp866(u8" │ ");
+constexpr auto kMeanRight = Cp866(u8"  │");
+static_assert(kAnnualTitle.length == 53 && kAnnualHeading.length == 32);
+
+// clang-format off
+constexpr FormatElement kAnnualTable[] = {
+    End(), End(), End(),
+    Skip(8), L(kAnnualTitle.View()), End(),
+    End(),
+    Skip(20), Group(32), L(kDoubleBar.View()), GroupEnd(), End(),
+    Skip(20), L(kAnnualHeading.View()), End(),
+    Skip(20), Group(32), L(kDoubleBar.View()), GroupEnd(),
+    Group(12),
+      End(),
+      Skip(20), L(kMonthLeft.View()), Int(2),       // month
+                L(kMonthRight.View()), Fixed(8, 0), // maximum load, MW
+                L(kPeakRight.View()), Fixed(8, 0),  // average load, MW
+                L(kMeanRight.View()),
+    GroupEnd(),
+    End(),
+    Skip(20), Group(32), L(kDoubleBar.View()), GroupEnd(),
+};
+// clang-format on
+
+// ---- Daily table: 11 heading records, 24 rows, the closing rule ----------
+//
+// Two empty lines, the title, an empty line, then 2 blanks in: rule, group
+// heading, thin rule, two lines of column headings, rule, the origin row of
+// both integral curves. Every line of the table proper is 75 characters:
+// 3 │, 4-6 hour, 9 │, 10-18 winter load, 20 │, 21-29 summer load, 31 │,
+// 32-40 winter level, 42 │, 43-51 winter energy, 53 │, 54-62 summer level,
+// 64 │, 65-73 summer energy, 75 │.
+
+constexpr auto kDailyTitle =
+    Cp866(u8"      СУТОЧНЫЙ ГРАФИК  И ИНТЕГРАЛЬНАЯ КРИВАЯ  НАГРУЗКИ  ЭНЕРГООБ\"ЕДИНЕНИЯ");
+constexpr auto kGroupHeading =
+    Cp866(u8"│  СУТОЧНЫЙ ГРАФИК НАГРУЗКИ │       ИНТЕГРАЛЬНАЯ КРИВАЯ НАГРУЗКИ        │");
+constexpr auto kColumnHeading1 =
+    Cp866(u8"│ ЧАС │  Рзима   │   Рлето  │   Рзима  │   Эзима  │   Рлето  │  Элето   │");
+// The winter load's "МВТ" is Cyrillic; the other three level columns read
+// "MВТ" with a Latin M.
+constexpr auto kColumnHeading2 =
+    Cp866(u8"│     │    МВТ   │    MВТ   │    MВТ   │ ТЫС.МВТ*Ч│    MВТ   │ ТЫС.МВТ*Ч│");
+// Level 0 and energy 0, fixed text: an energy field would show .000.
+constexpr auto kOriginRow =
+    Cp866(u8"│     │          │          │       0. │    0.000 │       0. │    0.000 │");
+constexpr auto kSingleBar = Cp866(u8"─");
+constexpr auto kBar = Cp866(u8"│");
+constexpr auto kHourRight = Cp866(u8"  │");
+constexpr auto kFieldRight = Cp866(u8" │");
+static_assert(kDailyTitle.length == 73 && kGroupHeading.length == 73);
+static_assert(kColumnHeading1.length == 73 && kColumnHeading2.length == 73);
+static_assert(kOriginRow.length == 73);
+
+// clang-format off
+constexpr FormatElement kDailyHeading[] = {
+    End(), End(),
+    L(kDailyTitle.View()), End(),
+    End(),
+    Skip(2), Group(73), L(kDoubleBar.View()), GroupEnd(), End(),
+    Skip(2), L(kGroupHeading.View()), End(),
+    Skip(2), Group(73), L(kSingleBar.View()), GroupEnd(), End(),
+    Skip(2), L(kColumnHeading1.View()), End(),
+    Skip(2), L(kColumnHeading2.View()), End(),
+    Skip(2), Group(73), L(kDoubleBar.View()), GroupEnd(), End(),
+    Skip(2), L(kOriginRow.View()),
+};
+
+constexpr FormatElement kDailyRow[] = {
+    Skip(2), L(kBar.View()),
+    Int(3),       L(kHourRight.View()),   // hour k
+    Fixed(9, 0),  L(kFieldRight.View()),  // winter load of hour k, MW
+    Fixed(9, 0),  L(kFieldRight.View()),  // summer load of hour k, MW
+    Fixed(9, 0),  L(kFieldRight.View()),  // k-th winter level, MW
+    Fixed(9, 3),  L(kFieldRight.View()),  // winter energy up to it, thousand MWh
+    Fixed(9, 0),  L(kFieldRight.View()),  // k-th summer level, MW
+    Fixed(9, 3),  L(kFieldRight.View()),  // summer energy up to it, thousand MWh
+};
+
+constexpr FormatElement kDailyClosing[] = {
+    Skip(2), Group(73), L(kDoubleBar.View()), GroupEnd(),
+};
+// clang-format on
+
+constexpr FieldFormat kAnnualTableFormat{kAnnualTable};
+constexpr FieldFormat kDailyHeadingFormat{kDailyHeading};
+// A row written with more values than seven would go on in a new row.
+constexpr FieldFormat kDailyRowFormat{kDailyRow, 0};
+constexpr FieldFormat kDailyClosingFormat{kDailyClosing};
+static_assert(IsWellFormed(kAnnualTableFormat) && IsWellFormed(kDailyHeadingFormat));
+static_assert(IsWellFormed(kDailyRowFormat) && IsWellFormed(kDailyClosingFormat));
+
+}  // namespace
+
+const FieldFormat AnnualTableFormat = Planned<kAnnualTableFormat>();
+const FieldFormat DailyHeadingFormat = Planned<kDailyHeadingFormat>();
+const FieldFormat DailyRowFormat = Planned<kDailyRowFormat>();
+const FieldFormat DailyClosingFormat = Planned<kDailyClosingFormat>();
+
+}  // namespace loadgraph

@@ -1,0 +1,154 @@
+#include "console/units/unit_connect.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "console/units/device_names.h"
+#include "console/units/platform.h"
+#include "console/units/report_name.h"
+#include "console/units/run_diagnostic.h"
+
+namespace loadgraph {
+namespace {
+
+// What is being connected: the channel's name and the failure path.
+struct Connection {
+  char name[kNameRoom];
+  std::size_t length;
+};
+
+[[noreturn]] void Refuse(const Connection& connection, const Failure& failure) {
+  StopRun(Statement::open, connection.name, connection.length, failure);
+}
+
+UnitEntry* FreeEntry() {
+  for (UnitEntry& entry : Console().table) {
+    if (!entry.used) return &entry;
+  }
+  return nullptr;
+}
+
+bool IsNullDevice(const struct stat& status) {
+  return S_ISCHR(status.st_mode) && status.st_rdev == makedev(1, 3);
+}
+
+// Notes the file's identity; a file already connected to another unit
+// (the null device excepted) stops the run.
+void TakeIdentity(const Connection& connection, UnitChannel& channel) {
+  struct stat status;
+  if (gPlatform.fstat(channel.handle, &status) != 0) return;
+  channel.regularFile = S_ISREG(status.st_mode);
+  if (IsNullDevice(status)) return;
+  for (const UnitEntry& entry : Console().table) {
+    if (entry.used && entry.channel.hasIdentity && entry.channel.device == status.st_dev &&
+        entry.channel.inode == status.st_ino) {
+      gPlatform.close(channel.handle);
+      Refuse(connection, kAlreadyConnected);
+    }
+  }
+  channel.hasIdentity = true;
+  channel.device = status.st_dev;
+  channel.inode = status.st_ino;
+}
+
+void OpenDevice(const Connection& connection, const char* path, UnitChannel& channel) {
+  const int fd = gPlatform.open(path, O_RDWR | O_NOCTTY | O_CLOEXEC, 0);
+  if (fd < 0) Refuse(connection, DeviceOpenFailure(errno));
+  channel.handle = fd;
+  channel.ownsHandle = true;
+  TakeIdentity(connection, channel);
+}
+
+// The print command takes the report on its standard input, as UTF-8.
+void StartPrinter(const Connection& connection, UnitChannel& channel) {
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) Refuse(connection, OpenFailure(errno));
+  pid_t pid = 0;
+  const int failure = gPlatform.spawnPrinter(&pid, ends[0]);
+  gPlatform.close(ends[0]);
+  if (failure != 0) {
+    gPlatform.close(ends[1]);
+    Refuse(connection, PrinterStartFailure(failure));
+  }
+  // A print command that stops reading makes a write fail with its
+  // diagnostic instead of ending this program without a word.
+  signal(SIGPIPE, SIG_IGN);
+  channel.handle = ends[1];
+  channel.ownsHandle = true;
+  channel.alwaysUtf8 = true;
+  channel.printer = pid;
+}
+
+// A missing file is created (read and write for all, the umask applying);
+// an existing one is opened without creating it and is emptied at the first
+// write of the run.
+void OpenDiskFile(const Connection& connection, UnitChannel& channel) {
+  constexpr int kFlags = O_RDWR | O_NOCTTY | O_CLOEXEC;
+  int fd = gPlatform.open(connection.name, kFlags, 0);
+  bool created = false;
+  if (fd < 0 && errno == ENOENT) {
+    fd = gPlatform.open(connection.name, kFlags | O_CREAT | O_EXCL, 0666);
+    created = fd >= 0;
+  }
+  if (fd < 0) Refuse(connection, OpenFailure(errno));
+  channel.handle = fd;
+  channel.ownsHandle = true;
+  channel.awaitingFirstWrite = !created;
+  TakeIdentity(connection, channel);
+}
+
+}  // namespace
+
+UnitChannel& ConnectUnitTo(std::int16_t unit, const char* name, std::size_t length) {
+  const DeviceMatch match = MatchDeviceName(name, length);
+  Connection connection;
+  connection.length = match.nameLength;
+  std::memcpy(connection.name, match.name, connection.length);
+  connection.name[connection.length] = '\0';
+  UnitEntry* entry = FreeEntry();
+  if (entry == nullptr) Refuse(connection, kUnitTableFull);
+  if (std::memchr(connection.name, '\0', connection.length) != nullptr) {
+    Refuse(connection, kZeroByteInName);
+  }
+  const ChannelKind kind =
+      match.target == DeviceTarget::none ? ChannelKind::file : ChannelKind::device;
+  UnitChannel& channel = entry->channel;
+  ResetChannel(channel, connection.name, connection.length, kind, -1);
+  switch (match.target) {
+    case DeviceTarget::screen:
+      channel.routedToScreen = true;
+      channel.handle = kStdout;
+      break;
+    case DeviceTarget::standardError:
+      channel.handle = kStderr;
+      channel.terminalOutput = gPlatform.isatty(kStderr) != 0;
+      break;
+    case DeviceTarget::printer:
+      StartPrinter(connection, channel);
+      break;
+    case DeviceTarget::openedByName:
+      OpenDevice(connection, match.path, channel);
+      break;
+    case DeviceTarget::none:
+      OpenDiskFile(connection, channel);
+      break;
+  }
+  entry->unit = unit;
+  entry->used = true;
+  return channel;
+}
+
+UnitChannel& ConnectUnit(std::int16_t unit) {
+  char name[kNameRoom];
+  std::size_t length = 0;
+  TakeUnitName(unit, name, length);
+  return ConnectUnitTo(unit, name, length);
+}
+
+}  // namespace loadgraph

@@ -1,0 +1,76 @@
+#include "plot/summary.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace loadgraph::plot {
+namespace {
+
+// The values of all points, or nothing when one of them is missing.
+template <std::size_t N>
+std::optional<std::array<double, N>> AllPresent(const std::array<Reading, N>& points) {
+  std::array<double, N> values{};
+  for (std::size_t i = 0; i < N; ++i) {
+    if (!points[i]) return std::nullopt;
+    values[i] = *points[i];
+  }
+  return values;
+}
+
+Reading Ratio(Reading dividend, Reading divisor) {
+  if (!dividend || !divisor || *divisor == 0) return std::nullopt;
+  return *dividend / *divisor;
+}
+
+DayFigures FiguresOfDay(const std::array<Reading, 24>& hourly,
+                        const std::array<Reading, 25>& energy) {
+  DayFigures day;
+  day.energy = energy.back();
+  if (const auto loads = AllPresent(hourly)) {
+    day.peak = *std::max_element(loads->begin(), loads->end());
+    day.low = *std::min_element(loads->begin(), loads->end());
+    day.mean = std::accumulate(loads->begin(), loads->end(), 0.0) / 24;
+  }
+  day.loadFactor = Ratio(day.mean, day.peak);
+  day.lowToPeak = Ratio(day.low, day.peak);
+  return day;
+}
+
+constexpr Figure kFigures[] = {
+    {"annual maximum", "MW", 0, [](const StudyFigures& f) { return f.annualPeak; }},
+    {"smallest monthly maximum", "MW", 0,
+     [](const StudyFigures& f) { return f.smallestMonthlyPeak; }},
+    {"winter day maximum", "MW", 0, [](const StudyFigures& f) { return f.winter.peak; }},
+    {"winter day minimum", "MW", 0, [](const StudyFigures& f) { return f.winter.low; }},
+    {"winter day mean", "MW", 1, [](const StudyFigures& f) { return f.winter.mean; }},
+    {"winter day energy", "thousand MWh", 3, [](const StudyFigures& f) { return f.winter.energy; }},
+    {"winter day load factor", "", 3, [](const StudyFigures& f) { return f.winter.loadFactor; }},
+    {"winter day minimum to maximum", "", 3,
+     [](const StudyFigures& f) { return f.winter.lowToPeak; }},
+    {"summer day maximum", "MW", 0, [](const StudyFigures& f) { return f.summer.peak; }},
+    {"summer day minimum", "MW", 0, [](const StudyFigures& f) { return f.summer.low; }},
+    {"summer day mean", "MW", 1, [](const StudyFigures& f) { return f.summer.mean; }},
+    {"summer day energy", "thousand MWh", 3, [](const StudyFigures& f) { return f.summer.energy; }},
+    {"summer day load factor", "", 3, [](const StudyFigures& f) { return f.summer.loadFactor; }},
+    {"summer day minimum to maximum", "", 3,
+     [](const StudyFigures& f) { return f.summer.lowToPeak; }},
+};
+
+}  // namespace
+
+StudyFigures ComputeFigures(const Study& study) {
+  StudyFigures figures;
+  if (const auto peaks = AllPresent(study.monthlyPeak)) {
+    figures.annualPeak = *std::max_element(peaks->begin(), peaks->end());
+    figures.smallestMonthlyPeak = *std::min_element(peaks->begin(), peaks->end());
+  }
+  figures.winter = FiguresOfDay(study.winterHourly, study.winterEnergy);
+  figures.summer = FiguresOfDay(study.summerHourly, study.summerEnergy);
+  return figures;
+}
+
+std::span<const Figure> SummaryFigures() {
+  return kFigures;
+}
+
+}  // namespace loadgraph::plot

@@ -1,0 +1,198 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "console/units/units_probe_run.h"
+
+namespace loadgraph {
+namespace {
+
+class ChannelRuns : public ::testing::Test {
+ protected:
+  ~ChannelRuns() override { RemoveScratchDirectory(dir); }
+  std::string Path(const std::string& name) const { return dir + "/" + name; }
+  ProbeRun Run(std::vector<std::string> arguments, std::string script, std::string input) const {
+    ProbeRun run;
+    run.arguments = std::move(arguments);
+    run.script = std::move(script);
+    run.input = std::move(input);
+    run.directory = dir;
+    return run;
+  }
+  std::string dir = MakeScratchDirectory();
+};
+
+// Redirected input and output: two channels, so the read leaves the screen's
+// line as it was and the record behind the prompt goes on in its line.
+TEST_F(ChannelRuns, RedirectedDialogueAndReportFile) {
+  const ProbeResult result = RunProbe(
+      Run({"out.txt"}, "w 0  Menu\nn 0         ==>\nr\nw 0  next\nw 1  report\nw 1 0two", "5\n"));
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.screen, "Menu\r\n       ==> next\r\n");
+  EXPECT_EQ(result.log, "[5]\n");
+  EXPECT_EQ(ReadFile(Path("out.txt")), " report\r\n0two\r\n");
+  EXPECT_EQ(result.errors, "");
+}
+
+// The answer to the question comes from the same input the keyboard reads,
+// lines already taken into its buffer included; blank answers ask again.
+TEST_F(ChannelRuns, NameQuestionSharesTheKeyboardInput) {
+  for (const InputKind kind : {InputKind::file, InputKind::pipe}) {
+    ProbeRun run = Run({}, "w 0  Hours?\nr\nw 1  table", "8760\n\n   \n  named.txt  \r\nrest\n");
+    run.inputKind = kind;
+    const ProbeResult result = RunProbe(run);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.log, "[8760]\n");
+    EXPECT_EQ(result.screen,
+              "Hours?\r\n" + kUnit1Question + kUnit1Question + kUnit1Question + "\r\n");
+    EXPECT_EQ(ReadFile(Path("named.txt")), " table\r\n");
+    unlink(Path("named.txt").c_str());
+  }
+}
+
+TEST_F(ChannelRuns, BlankArgumentAsksWithoutALineEndFirst) {
+  const ProbeResult result = RunProbe(Run({"   "}, "w 0  Q\nw 1  x", "f.txt\n"));
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.screen, "Q" + kUnit1Question + "\r\n");
+  EXPECT_EQ(ReadFile(Path("f.txt")), " x\r\n");
+}
+
+TEST_F(ChannelRuns, ArgumentIsCutTo80CharactersAndTrimmed) {
+  const std::string name = std::string(76, 'a') + ".txt";
+  const ProbeResult result = RunProbe(Run({"  " + name + "tail"}, "w 1  x", ""));
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(ReadFile(Path(name.substr(0, 78))), " x\r\n");
+}
+
+TEST_F(ChannelRuns, ExistingFileIsReplacedAndNewFileCreatedForAll) {
+  WriteFile(Path("old.txt"), std::string(5000, 'z'));
+  const mode_t saved = umask(0);
+  const ProbeResult result = RunProbe(Run({"old.txt", "new.txt"}, "w 1  a\nw 2  b", ""));
+  umask(saved);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(ReadFile(Path("old.txt")), " a\r\n");
+  EXPECT_EQ(ReadFile(Path("new.txt")), " b\r\n");
+  struct stat status {};
+  ASSERT_EQ(stat(Path("new.txt").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0666u);
+}
+
+// Files that are not regular are written without being cut.
+TEST_F(ChannelRuns, FifoAndNullDeviceAreNotCut) {
+  ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0666), 0);
+  const int reader = open(Path("fifo").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const ProbeResult result = RunProbe(Run({"fifo", "/dev/null"}, "w 1  f\nw 2  n", ""));
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.errors, "");
+  char got[16] = {};
+  EXPECT_EQ(read(reader, got, sizeof got), 4);
+  EXPECT_EQ(std::string(got), " f\r\n");
+  close(reader);
+}
+
+struct DeviceCase {
+  const char* name;
+  std::string screen;
+  std::string errors;
+  int status;
+};
+
+TEST_F(ChannelRuns, DeviceNamesReachTheirDevices) {
+  const DeviceCase cases[] = {
+      // Routed to the screen: one line state, the last line ended once.
+      {"con", "a\r\nb\r\nc\r\n", "", 0},
+      {"Con.lst", "a\r\nb\r\nc\r\n", "", 0},
+      {"USER", "a\r\nb\r\nc\r\n", "", 0},
+      {"ERR", "a\r\n", "b\r\nc\r\n", 0},
+      {"NUL", "a\r\n", "", 0},
+  };
+  for (const DeviceCase& c : cases) {
+    const ProbeResult result = RunProbe(Run({c.name}, "w 0  a\nw 1  b\nw 1  c", ""));
+    EXPECT_EQ(result.status, c.status) << c.name;
+    EXPECT_EQ(result.screen, c.screen) << c.name;
+    EXPECT_EQ(result.errors, c.errors) << c.name;
+    EXPECT_NE(access(Path(c.name).c_str(), F_OK), 0) << c.name;
+  }
+}
+
+TEST_F(ChannelRuns, NamesThatAreNoDevicesAreFiles) {
+  for (const char* name : {"CONSOLE", "LPT9", "nul.d/x"}) {
+    if (std::string(name) == "nul.d/x") mkdir(Path("nul.d").c_str(), 0777);
+    const ProbeResult result = RunProbe(Run({name}, "w 1  x", ""));
+    EXPECT_EQ(result.status, 0) << name;
+    EXPECT_EQ(ReadFile(Path(name)), " x\r\n") << name;
+  }
+}
+
+TEST_F(ChannelRuns, MissingParallelPortIsAConnectionFailure) {
+  if (access("/dev/lp1", F_OK) == 0) GTEST_SKIP() << "this machine has /dev/lp1";
+  const ProbeResult result = RunProbe(Run({"lpt2.txt"}, "w 1  x", ""));
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.errors,
+            "\r\nrun-time error F6416: OPEN(lpt2)\r\n- no such device on this system\r\n");
+  EXPECT_NE(access(Path("lpt2.txt").c_str(), F_OK), 0);
+  EXPECT_NE(access(Path("lpt2").c_str(), F_OK), 0);
+}
+
+// The printer is the print command, fed the report as UTF-8; a stand-in
+// first on the search path keeps what it is given.
+class PrinterRuns : public ChannelRuns {
+ protected:
+  PrinterRuns() {
+    mkdir(Path("bin").c_str(), 0777);
+    WriteFile(Path("bin/lp"), "#!/bin/sh\ncat > \"$LP_CAPTURE\"\nexit \"${LP_STATUS:-0}\"\n");
+    chmod(Path("bin/lp").c_str(), 0755);
+  }
+  ProbeRun PrinterRun(const char* name, const std::string& status) const {
+    ProbeRun run = Run({name}, "w 0  a\nw 1  \\x8f\\xa8\\xaa \\xc9\\xcd\\xbb\nw 1 0x", "");
+    run.environment = {"PATH=" + Path("bin") + ":/usr/bin:/bin", "LP_CAPTURE=" + Path("printed"),
+                       "LP_STATUS=" + status};
+    return run;
+  }
+};
+
+TEST_F(PrinterRuns, ReceiveTheReportInUtf8) {
+  for (const char* name : {"PRN", "prn.txt", "LPT1"}) {
+    const ProbeResult result = RunProbe(PrinterRun(name, "0"));
+    EXPECT_EQ(result.status, 0) << name;
+    EXPECT_EQ(result.errors, "") << name;
+    EXPECT_EQ(result.screen, "a\r\n") << name;
+    EXPECT_EQ(ReadFile(Path("printed")), "Пик ╔═╗\r\n\r\nx\r\n") << name;
+  }
+}
+
+TEST_F(PrinterRuns, FailingPrintCommandIsReportedAtTheClose) {
+  const ProbeResult result = RunProbe(PrinterRun("prn", "3"));
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(
+      result.errors,
+      "\r\nrun-time error F6421: CLOSE(prn)\r\n- the print command lp ended with status 3\r\n");
+}
+
+// Without an execute permission not even root may start it.
+TEST_F(PrinterRuns, PrintCommandThatCannotRunIsAConnectionFailure) {
+  ASSERT_EQ(chmod(Path("bin/lp").c_str(), 0644), 0);
+  ProbeRun run = PrinterRun("PRN", "0");
+  run.environment[0] = "PATH=" + Path("bin");
+  const ProbeResult result = RunProbe(run);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.errors, "\r\nrun-time error F6414: OPEN(PRN)\r\n- permission denied\r\n");
+}
+
+TEST_F(PrinterRuns, MissingPrintCommandIsAConnectionFailure) {
+  ProbeRun run = PrinterRun("PRN", "0");
+  run.environment[0] = "PATH=" + Path("nowhere");
+  const ProbeResult result = RunProbe(run);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.errors,
+            "\r\nrun-time error F6416: OPEN(PRN)\r\n- the print command lp was not found on the "
+            "search path\r\n");
+  EXPECT_EQ(result.screen, "a\r\n");
+}
+
+}  // namespace
+}  // namespace loadgraph

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/units/units_probe_run.h"
+
+namespace loadgraph {
+namespace {
+
+// The screen and the keyboard on one terminal: one channel and one line
+// state. Typed lines end in LF; Ctrl-D ends the input.
+class TerminalRuns : public ::testing::Test {
+ protected:
+  ~TerminalRuns() override { RemoveScratchDirectory(dir); }
+  ProbeResult Run(std::vector<std::string> arguments, const std::string& script,
+                  const std::string& typed, std::vector<std::string> environment = {}) const {
+    ProbeRun run;
+    run.arguments = std::move(arguments);
+    run.script = script;
+    run.input = typed;
+    run.directory = dir;
+    run.environment = std::move(environment);
+    return RunProbeOnTerminal(run);
+  }
+  std::string dir = MakeScratchDirectory();
+};
+
+TEST_F(TerminalRuns, PromptAndQuestionShareTheScreenLine) {
+  const ProbeResult result = Run({"out.txt"},
+                                 "w 0  Menu\nn 0         ==>\nr\nw 0  Load?\nr\nw 0  after\n"
+                                 "w 1  report",
+                                 "5\n7\r\n");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.log, "[5]\n[7]\n");
+  EXPECT_EQ(result.screen, "Menu\r\n       ==>Load?\r\nafter\r\n");
+  EXPECT_EQ(ReadFile(dir + "/out.txt"), " report\r\n");
+}
+
+struct TypedCase {
+  const char* what;
+  std::string script;
+  std::string typed;
+  std::string log;
+};
+
+void PrintTo(const TypedCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
+class TypedLines : public TerminalRuns, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedLines, GiveTheirLinesAndStatuses) {
+  const ProbeResult result = Run({"NUL"}, GetParam().script, GetParam().typed);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.log, GetParam().log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedLines,
+    ::testing::Values(TypedCase{"ctrl d ends the input", "r\nr",
+                                "\x04"
+                                "5\n",
+                                "#-1\n[5]\n"},
+                      TypedCase{"ctrl z before enter ends the input", "r\nr", "5\x1a\n6\n",
+                                "#-1\n[6]\n"},
+                      TypedCase{"a line over 132 bytes is too long", "r\nr",
+                                std::string(140, 'x') + "\n5\n", "#6407\n[5]\n"},
+                      TypedCase{"a refused line is dropped", "x\nr", "ab cd\nef\n", "?ab\n[ef]\n"}),
+    [](const ::testing::TestParamInfo<TypedCase>& info) {
+      std::string name;
+      for (const char* c = info.param.what; *c; ++c) name += std::isalnum(*c) ? *c : '_';
+      return name;
+    });
+
+// The answer typed on the terminal loses its line end, LF or CR LF, and
+// nothing else; a blank answer asks again, right under the answer line.
+TEST_F(TerminalRuns, NameAnswerLosesOnlyItsLineEnd) {
+  for (const char* end : {"\n", "\r\n"}) {
+    const ProbeResult result =
+        Run({}, "w 0  Hours?\nr\nw 1  rep", std::string("8760\n  \n  term.txt") + end);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.screen, "Hours?\r\n" + kUnit1Question + kUnit1Question);
+    EXPECT_EQ(ReadFile(dir + "/term.txt"), " rep\r\n");
+    RemoveScratchDirectory(dir + "/term.txt");
+  }
+}
+
+// Code page 866 becomes UTF-8 on a terminal whose locale wants it; the
+// report file keeps its code page 866 bytes.
+TEST_F(TerminalRuns, CodePageBecomesUtf8OnlyInAUtf8Locale) {
+  const std::string script = "w 0  \\x8f\\xa8\\xaa \\xc9\\xcd\\xbb\nw 1  \\x8f\\xa8\\xaa";
+  const ProbeResult utf8 = Run({"out.txt"}, script, "", {"LC_ALL=C.UTF-8"});
+  EXPECT_EQ(utf8.screen, "Пик ╔═╗\r\n");
+  EXPECT_EQ(ReadFile(dir + "/out.txt"), " \x8f\xa8\xaa\r\n");
+  const ProbeResult plain = Run({"out.txt"}, script, "", {"LC_ALL=C"});
+  EXPECT_EQ(plain.screen, "\x8f\xa8\xaa \xc9\xcd\xbb\r\n");
+}
+
+}  // namespace
+}  // namespace loadgraph

@@ -1,0 +1,126 @@
+#include "console/units/record_layer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/units/unit_table.h"
+#include "console/units/units_capture.h"
+
+namespace loadgraph {
+namespace {
+
+constexpr int kHandle = 5;  // a captured handle
+
+struct Record {
+  std::string text;
+  bool advance;
+};
+
+struct RecordCase {
+  const char* what;
+  std::vector<Record> records;
+  std::string bytes;
+  std::size_t writes;
+};
+
+void PrintTo(const RecordCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
+std::string Letters(std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) text += static_cast<char>('a' + i % 26);
+  return text;
+}
+
+void Send(UnitChannel& channel, const std::vector<Record>& records) {
+  const RecordSink sink = RecordSinkFor(channel);
+  for (const Record& record : records) {
+    AppendText(sink, record.text);
+    EndRecord(sink, record.advance);
+  }
+}
+
+class DeviceRecords : public ::testing::TestWithParam<RecordCase> {};
+
+TEST_P(DeviceRecords, SendTheBytesOfTheirCarriageControl) {
+  CaptureScope capture;
+  static UnitChannel channel;
+  ResetChannel(channel, "CON", 3, ChannelKind::device, kHandle);
+  Send(channel, GetParam().records);
+  EXPECT_EQ(gCaptured[kHandle].bytes, GetParam().bytes);
+  EXPECT_EQ(gCaptured[kHandle].sizes.size(), GetParam().writes);
+  EXPECT_TRUE(channel.lineOpen);
+  EXPECT_EQ(channel.continueLine, !GetParam().records.back().advance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeviceRecords,
+    ::testing::Values(
+        RecordCase{"first record drops its control", {{" Menu", true}}, "Menu", 1},
+        RecordCase{"blank control ends the open line", {{" a", true}, {" b", true}}, "a\r\nb", 2},
+        RecordCase{"empty record, line clear", {{"", true}}, "", 0},
+        RecordCase{"empty record, line open", {{" a", true}, {"", true}}, "a\r\n", 2},
+        RecordCase{"zero control after a record", {{" a", true}, {"0b", true}}, "a\r\n\r\nb", 2},
+        RecordCase{"zero control on a clear line", {{"0b", true}}, "\r\nb", 1},
+        RecordCase{"plus control overwrites", {{" a", true}, {"+b", true}}, "a\rb", 2},
+        RecordCase{"one control starts a page", {{" a", true}, {"1b", true}}, "a\r\n\f\b \rb", 2},
+        RecordCase{"no advance, then the next record whole",
+                   {{" Q", true}, {"        ==>", false}, {" next", true}},
+                   "Q\r\n       ==> next",
+                   3},
+        RecordCase{"empty record behind no advance is one blank",
+                   {{" ==>", false}, {"", true}},
+                   "==> ",
+                   2},
+        RecordCase{"a long record leaves in pieces on one line",
+                   {{" " + Letters(299), true}},
+                   Letters(131) + Letters(300).substr(131, 132) + Letters(300).substr(263, 36),
+                   3},
+        RecordCase{"a record of exactly 132 bytes is one write",
+                   {{" " + Letters(131), true}},
+                   Letters(131),
+                   1},
+        RecordCase{"pieces behind an open line",
+                   {{" a", true}, {"0" + Letters(140), true}},
+                   "a\r\n\r\n" + Letters(140).substr(0, 131) + Letters(140).substr(131),
+                   3}),
+    [](const ::testing::TestParamInfo<RecordCase>& info) {
+      std::string name;
+      for (const char* c = info.param.what; *c; ++c) name += std::isalnum(*c) ? *c : '_';
+      return name;
+    });
+
+TEST(FileRecords, AreWholeLinesEndedByCrLf) {
+  CaptureScope capture;
+  static UnitChannel channel;
+  ResetChannel(channel, "out.txt", 7, ChannelKind::file, kHandle);
+  Send(channel, {{" head", true}, {"", true}, {"0x", false}, {"1y", true}});
+  EXPECT_TRUE(gCaptured[kHandle].bytes.empty());  // nothing before the block is full
+  ASSERT_EQ(FlushFileBlock(channel), 0);
+  EXPECT_EQ(gCaptured[kHandle].bytes, " head\r\n\r\n0x1y\r\n");
+  EXPECT_FALSE(channel.lineOpen);
+}
+
+TEST(FileRecords, LeaveInBlocksOf1024Bytes) {
+  CaptureScope capture;
+  static UnitChannel channel;
+  ResetChannel(channel, "out.txt", 7, ChannelKind::file, kHandle);
+  std::string expected;
+  const RecordSink sink = RecordSinkFor(channel);
+  for (int line = 0; line < 40; ++line) {
+    const std::string text = " " + Letters(60);
+    AppendText(sink, text);
+    EndRecord(sink, true);
+    expected += text + "\r\n";
+  }
+  ASSERT_EQ(FlushFileBlock(channel), 0);
+  EXPECT_EQ(gCaptured[kHandle].bytes, expected);
+  const std::vector<std::size_t> sizes = {1024, 1024, expected.size() - 2048};
+  EXPECT_EQ(gCaptured[kHandle].sizes, sizes);
+}
+
+}  // namespace
+}  // namespace loadgraph
