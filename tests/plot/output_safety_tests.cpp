@@ -182,5 +182,68 @@ TEST_F(OutputSafety, PictureToATerminalAsksForAFile) {
   EXPECT_NE(table.out.find("hour,winter MW,summer MW"), std::string::npos) << table.out;
 }
 
+// The first bytes of each kind of file.
+bool IsPdf(const std::string& bytes) {
+  return bytes.starts_with("%PDF-");
+}
+bool IsPng(const std::string& bytes) {
+  return bytes.starts_with("\x89PNG\r\n\x1a\n");
+}
+bool IsSvg(const std::string& bytes) {
+  return bytes.starts_with("<?xml") && bytes.find("<svg") != std::string::npos;
+}
+
+// The size in the PNG's header chunk, which follows the 8-byte signature and
+// the chunk's length and type.
+std::pair<int, int> PngSize(const std::string& bytes) {
+  const auto word = [&](std::size_t at) {
+    int value = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+      value = value * 256 + static_cast<unsigned char>(bytes[at + i]);
+    return value;
+  };
+  return {word(16), word(20)};
+}
+
+TEST_F(OutputSafety, PictureFormatFollowsTheExtensionOrTheOption) {
+  const struct {
+    std::vector<std::string> args;
+    const char* file;  // nullptr: standard output
+    bool (*is)(const std::string&);
+  } cases[] = {
+      {{"-o", "page.PDF"}, "page.PDF", IsPdf},
+      {{"-o", "page.png"}, "page.png", IsPng},
+      {{"-o", "page.svg"}, "page.svg", IsSvg},
+      {{"-o", "page.dat", "--format", "png"}, "page.dat", IsPng},
+      {{"-o", "page.svg", "--format", "pdf"}, "page.svg", IsPdf},
+      {{}, nullptr, IsSvg},
+      {{"--format", "pdf"}, nullptr, IsPdf},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args{"r.txt"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const CommandResult run = RunPlot(dir, args);
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_TRUE(c.is(c.file ? ReadFile(dir / c.file) : run.out));
+  }
+  const CommandResult sized = RunPlot(dir, {"r.txt", "-o", "small.png", "--size", "800x500"});
+  EXPECT_EQ(sized.exitStatus, 0) << sized.err;
+  EXPECT_EQ(PngSize(ReadFile(dir / "small.png")), std::make_pair(800, 500));
+  EXPECT_EQ(PngSize(ReadFile(dir / "page.png")), std::make_pair(1600, 1000));
+}
+
+// A picture replaces an existing file as a table does: through a temporary
+// file, with the old file's permissions.
+TEST_F(OutputSafety, PictureReplacesAnExistingFileKeepingItsPermissions) {
+  WriteFile(dir / "page.pdf", "old\n");
+  ASSERT_EQ(chmod((dir / "page.pdf").c_str(), 0600), 0);
+  const CommandResult run = RunPlot(dir, {"r.txt", "r.txt", "-o", "page.pdf"});
+  EXPECT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_TRUE(IsPdf(ReadFile(dir / "page.pdf")));
+  EXPECT_EQ(Mode(dir / "page.pdf"), 0600);
+  EXPECT_EQ(Names(dir), (Names_{"page.pdf", "r.txt"}));
+}
+
 }  // namespace
 }  // namespace loadgraph::plot::testing
