@@ -2,6 +2,8 @@
 // refused with which message.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "plot/command_line.h"
 #include "plot/plot_error.h"
 
@@ -10,129 +12,76 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-struct Accepted {
-  Args args;
-  Action action;
-  std::optional<std::string> output;
-  OutputFormat format;
-  CsvTable table;
-  CsvSeparator separator;
-  int width;
-  bool fit;
-  Args reports;
-};
-
-constexpr auto kSvg = OutputFormat::svg;
-constexpr auto kCsv = OutputFormat::csv;
-constexpr auto kDay = CsvTable::day;
-constexpr auto kComma = CsvSeparator::comma;
-
-TEST(CommandLine, AcceptedForms) {
-  const Accepted cases[] = {
-      {{"r.txt"}, Action::output, {}, kSvg, kDay, kComma, 1600, false, {"r.txt"}},
-      {{"r.txt", "-o", "r.pdf"},
-       Action::output,
-       "r.pdf",
-       OutputFormat::pdf,
-       kDay,
-       kComma,
-       1600,
-       false,
-       {"r.txt"}},
-      {{"-or.PNG", "r.txt", "--size", "800x600"},
-       Action::output,
-       "r.PNG",
-       OutputFormat::png,
-       kDay,
-       kComma,
-       800,
-       false,
-       {"r.txt"}},
-      {{"--output=out/r.svg", "--fit", "a", "b"},
-       Action::output,
-       "out/r.svg",
-       kSvg,
-       kDay,
-       kComma,
-       1600,
-       true,
-       {"a", "b"}},
-      {{"r.txt", "-o", "r.dat", "--format", "csv"},
-       Action::output,
-       "r.dat",
-       kCsv,
-       kDay,
-       kComma,
-       1600,
-       false,
-       {"r.txt"}},
-      {{"r.txt", "-o", "x.csv", "--table=integral", "--separator", ";"},
-       Action::output,
-       "x.csv",
-       kCsv,
-       CsvTable::integral,
-       CsvSeparator::semicolon,
-       1600,
-       false,
-       {"r.txt"}},
-      // A table without -o goes to standard output.
-      {{"-", "--table", "summary", "--separator", "tab"},
-       Action::output,
-       {},
-       kCsv,
-       CsvTable::summary,
-       CsvSeparator::tab,
-       1600,
-       false,
-       {"-"}},
-      {{"r.txt", "--separator", ","},
-       Action::output,
-       {},
-       kCsv,
-       kDay,
-       kComma,
-       1600,
-       false,
-       {"r.txt"}},
-      {{"--summary", "n.txt", "s.txt"},
-       Action::summary,
-       {},
-       kSvg,
-       kDay,
-       kComma,
-       1600,
-       false,
-       {"n.txt", "s.txt"}},
-      {{"--", "-o", "--fit"}, Action::output, {}, kSvg, kDay, kComma, 1600, false, {"-o", "--fit"}},
-      {{"r.txt", "--help"}, Action::help, {}, kSvg, kDay, kComma, 1600, false, {}},
-      {{"--version"}, Action::version, {}, kSvg, kDay, kComma, 1600, false, {}},
-  };
-  for (const Accepted& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.args));
-    const CommandLine line = ParseCommandLine(c.args);
-    EXPECT_EQ(line.action, c.action);
-    EXPECT_EQ(line.reports, c.reports);
-    if (line.action != Action::output) continue;
-    EXPECT_EQ(line.output, c.output);
-    EXPECT_EQ(line.format, c.format);
-    EXPECT_EQ(line.table, c.table);
-    EXPECT_EQ(line.separator, c.separator);
-    EXPECT_EQ(line.picture.width, c.width);
-    EXPECT_EQ(line.picture.fit, c.fit);
-  }
+// What a run depends on, in one value that tests compare.
+auto Fields(const CommandLine& l) {
+  return std::make_tuple(l.action, l.reports, l.output, l.format, l.table, l.separator,
+                         l.picture.format, l.picture.width, l.picture.height, l.picture.fit);
 }
 
-TEST(CommandLine, PictureFormatFollowsTheOutput) {
-  const std::pair<Args, PictureFormat> cases[] = {
-      {{"r", "-o", "a.pdf"}, PictureFormat::pdf},
-      {{"r", "-o", "a.Png"}, PictureFormat::png},
-      {{"r", "-o", "a.pdf", "--format", "svg"}, PictureFormat::svg},
-      {{"r"}, PictureFormat::svg},
+// The command line of these reports with all defaults, then `change`.
+CommandLine Line(
+    const Args& reports, void (*change)(CommandLine&) = [](CommandLine&) {}) {
+  CommandLine line;
+  line.reports = reports;
+  change(line);
+  return line;
+}
+
+void To(CommandLine& line, const char* output, OutputFormat format) {
+  line.output = output;
+  line.format = format;
+  if (format == OutputFormat::pdf) line.picture.format = PictureFormat::pdf;
+  if (format == OutputFormat::png) line.picture.format = PictureFormat::png;
+}
+
+TEST(CommandLine, AcceptedForms) {
+  const std::pair<Args, CommandLine> cases[] = {
+      {{"r.txt"}, Line({"r.txt"})},
+      {{"r.txt", "-o", "r.pdf"},
+       Line({"r.txt"}, [](CommandLine& l) { To(l, "r.pdf", OutputFormat::pdf); })},
+      {{"-or.PNG", "r.txt", "--size", "800x600"},
+       Line({"r.txt"},
+            [](CommandLine& l) {
+              To(l, "r.PNG", OutputFormat::png);
+              l.picture.width = 800;
+              l.picture.height = 600;
+            })},
+      {{"--output=out/r.svg", "--fit", "a", "b"},
+       Line({"a", "b"},
+            [](CommandLine& l) {
+              To(l, "out/r.svg", OutputFormat::svg);
+              l.picture.fit = true;
+            })},
+      {{"r.txt", "-o", "r.pdf", "--format", "svg"},
+       Line({"r.txt"}, [](CommandLine& l) { To(l, "r.pdf", OutputFormat::svg); })},
+      {{"r.txt", "-o", "r.dat", "--format", "csv"},
+       Line({"r.txt"}, [](CommandLine& l) { To(l, "r.dat", OutputFormat::csv); })},
+      {{"r.txt", "-o", "x.csv", "--table=integral", "--separator", ";"},
+       Line({"r.txt"},
+            [](CommandLine& l) {
+              To(l, "x.csv", OutputFormat::csv);
+              l.table = CsvTable::integral;
+              l.separator = CsvSeparator::semicolon;
+            })},
+      // A table without -o goes to standard output.
+      {{"-", "--table", "summary", "--separator", "tab"},
+       Line({"-"},
+            [](CommandLine& l) {
+              l.format = OutputFormat::csv;
+              l.table = CsvTable::summary;
+              l.separator = CsvSeparator::tab;
+            })},
+      {{"r.txt", "--separator", ","},
+       Line({"r.txt"}, [](CommandLine& l) { l.format = OutputFormat::csv; })},
+      {{"--summary", "n.txt", "s.txt"},
+       Line({"n.txt", "s.txt"}, [](CommandLine& l) { l.action = Action::summary; })},
+      {{"--", "-o", "--fit"}, Line({"-o", "--fit"})},
+      {{"r.txt", "--help"}, Line({}, [](CommandLine& l) { l.action = Action::help; })},
+      {{"--version"}, Line({}, [](CommandLine& l) { l.action = Action::version; })},
   };
-  for (const auto& [args, format] : cases) {
-    EXPECT_EQ(ParseCommandLine(args).picture.format, format) << ::testing::PrintToString(args);
+  for (const auto& [args, expected] : cases) {
+    EXPECT_EQ(Fields(ParseCommandLine(args)), Fields(expected)) << ::testing::PrintToString(args);
   }
-  EXPECT_EQ(ParseCommandLine(Args{"r", "-o", "a.png", "--size", "3000x2000"}).picture.height, 2000);
 }
 
 TEST(CommandLine, RefusedWithItsReason) {

@@ -29,18 +29,19 @@ TEST(SummaryFigures, EqualThoseWorkedOutFromTheTables) {
   const StudyFigures f = ComputeFigures(Golden("far_south_120000_8760"));
   EXPECT_EQ(f.annualPeak, 120000);
   EXPECT_EQ(f.smallestMonthlyPeak, 116664);
-  EXPECT_EQ(f.winter.peak, 126427);
-  EXPECT_EQ(f.winter.low, 120000);
-  EXPECT_DOUBLE_EQ(*f.winter.mean, 2950222.0 / 24);
-  EXPECT_EQ(f.winter.energy, 2950.222);
-  EXPECT_DOUBLE_EQ(*f.winter.loadFactor, 2950222.0 / 24 / 126427);
-  EXPECT_DOUBLE_EQ(*f.winter.lowToPeak, 120000.0 / 126427);
-  EXPECT_EQ(f.summer.peak, 122767);
-  EXPECT_EQ(f.summer.low, 113913);
-  EXPECT_DOUBLE_EQ(*f.summer.mean, 2819070.0 / 24);
-  EXPECT_EQ(f.summer.energy, 2819.071);
-  EXPECT_DOUBLE_EQ(*f.summer.loadFactor, 2819070.0 / 24 / 122767);
-  EXPECT_DOUBLE_EQ(*f.summer.lowToPeak, 113913.0 / 122767);
+  const struct {
+    const DayFigures& day;
+    double peak, low, sum, energy;
+  } days[] = {{f.winter, 126427, 120000, 2950222, 2950.222},
+              {f.summer, 122767, 113913, 2819070, 2819.071}};
+  for (const auto& [day, peak, low, sum, energy] : days) {
+    EXPECT_EQ(day.peak, peak);
+    EXPECT_EQ(day.low, low);
+    EXPECT_DOUBLE_EQ(*day.mean, sum / 24);
+    EXPECT_EQ(day.energy, energy);
+    EXPECT_DOUBLE_EQ(*day.loadFactor, sum / 24 / peak);
+    EXPECT_DOUBLE_EQ(*day.lowToPeak, low / peak);
+  }
 }
 
 // The report of zeros that an early end of input gives: every ratio has the
