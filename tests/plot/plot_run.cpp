@@ -28,17 +28,29 @@ int Mode(const fs::path& path) {
   return static_cast<int>(status.st_mode & 07777);
 }
 
+namespace {
+
+// The environment of every run: the program's path for shell scripts, and
+// for a build under LeakSanitizer what fontconfig keeps to the end.
+std::vector<std::string> Environment() {
+  return {"PLOT=" + PlotProgram(),
+          "LSAN_OPTIONS=suppressions=" +
+              (loadgraph::testing::SourceDir() / "tests/plot/lsan.supp").string()};
+}
+
+}  // namespace
+
 CommandResult RunPlot(const fs::path& folder, const std::vector<std::string>& args,
                       const std::string& input) {
   std::vector<std::string> argv{"sh", "-c", "cd \"$0\" && exec \"$@\"", folder.string(),
                                 PlotProgram()};
   argv.insert(argv.end(), args.begin(), args.end());
-  return loadgraph::testing::RunCommand(argv, input);
+  return loadgraph::testing::RunCommand(argv, input, Environment());
 }
 
 CommandResult RunShell(const fs::path& folder, const std::string& script) {
   return loadgraph::testing::RunCommand({"sh", "-c", "cd \"$0\" && " + script, folder.string()}, "",
-                                        {"PLOT=" + PlotProgram()});
+                                        Environment());
 }
 
 std::vector<std::string> Names(const fs::path& folder) {
