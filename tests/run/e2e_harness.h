@@ -59,6 +59,10 @@ struct RedirectedRun {
   std::string input;
   Plumbing plumbing = Plumbing::kFiles;
   std::string locale = "C";
+  // Files only: what the screen's and the errors' files hold before the run;
+  // when given, the file is opened for appending, as the shell's ">>" does.
+  std::optional<std::string> screenBefore = std::nullopt;
+  std::optional<std::string> errorsBefore = std::nullopt;
 };
 
 Outcome RunRedirected(const ScratchDir& dir, const RedirectedRun& run);

@@ -38,6 +38,10 @@ int SystemFstat(int fd, struct stat* status) {
   return ::fstat(fd, status);
 }
 
+int SystemStat(const char* path, struct stat* status) {
+  return ::stat(path, status);
+}
+
 int SystemIsatty(int fd) {
   return ::isatty(fd);
 }
@@ -74,9 +78,9 @@ pid_t SystemWaitpid(pid_t pid, int* status, int options) {
   return ::waitpid(pid, status, options);
 }
 
-constexpr PlatformCalls kOwnCalls = {&SystemRead,   &SystemWrite,        &SystemOpen,
-                                     &SystemClose,  &SystemFtruncate,    &SystemFstat,
-                                     &SystemIsatty, &SystemSpawnPrinter, &SystemWaitpid};
+constexpr PlatformCalls kOwnCalls = {&SystemRead,         &SystemWrite,  &SystemOpen, &SystemClose,
+                                     &SystemFtruncate,    &SystemFstat,  &SystemStat, &SystemIsatty,
+                                     &SystemSpawnPrinter, &SystemWaitpid};
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 
 #include "console/units/device_names.h"
 #include "console/units/platform.h"
+#include "console/units/record_layer.h"
 #include "console/units/report_name.h"
 #include "console/units/run_diagnostic.h"
 
@@ -85,10 +86,60 @@ void StartPrinter(const Connection& connection, UnitChannel& channel) {
   channel.printer = pid;
 }
 
+// The standard stream (output first, then error) that already writes the
+// named file, or -1.
+int StreamWriting(const struct stat& named) {
+  for (const int fd : {kStdout, kStderr}) {
+    struct stat status;
+    if (gPlatform.fstat(fd, &status) == 0 && status.st_dev == named.st_dev &&
+        status.st_ino == named.st_ino) {
+      return fd;
+    }
+  }
+  return -1;
+}
+
+// The report goes on in the screen's own file: the screen's open line is
+// ended first, as the end of the run would have ended it, so that the
+// report begins on a line of its own and the screen owes no line end after
+// it.
+void EndScreenLine() {
+  UnitChannel& screen = Console().screen;
+  if (!screen.lineOpen || screen.failed) return;
+  screen.lineOpen = false;
+  screen.continueLine = false;
+  const int error = SendOnDevice(screen, "\r\n", 2);
+  if (error != 0) {
+    screen.failed = true;
+    StopRun(Statement::write, screen.name, screen.nameLength, WriteFailure(error));
+  }
+}
+
+// A name for the file a standard stream already writes (/dev/stdout, a
+// path of the file that standard output appends to): opening it again
+// would cut the file and write it from its start over what the stream has
+// written, so the report is written through the stream itself, behind
+// what it holds, and nothing is cut.
+void WriteThroughStream(int fd, UnitChannel& channel) {
+  if (fd == kStdout) EndScreenLine();
+  channel.handle = fd;
+  channel.ownsHandle = false;
+  channel.awaitingFirstWrite = false;
+}
+
 // A missing file is created (read and write for all, the umask applying);
 // an existing one is opened without creating it and is emptied at the first
 // write of the run.
 void OpenDiskFile(const Connection& connection, UnitChannel& channel) {
+  struct stat named;
+  if (gPlatform.stat(connection.name, &named) == 0) {
+    const int stream = StreamWriting(named);
+    if (stream >= 0) {
+      WriteThroughStream(stream, channel);
+      TakeIdentity(connection, channel);
+      return;
+    }
+  }
   constexpr int kFlags = O_RDWR | O_NOCTTY | O_CLOEXEC;
   int fd = gPlatform.open(connection.name, kFlags, 0);
   bool created = false;

@@ -1,0 +1,82 @@
+// Report names that lead somewhere other than a fresh disk file: the very
+// file the program's standard output or standard error already writes, and
+// files that are not regular.
+
+#include <gtest/gtest.h>
+
+#include "run/e2e_harness.h"
+#include "run/e2e_report_shape.h"
+#include "run/e2e_texts.h"
+
+namespace loadgraph::e2e {
+namespace {
+
+const std::string kAnswers = "2\n50000\n6000\n";
+
+// The screen of those answers on a separate screen channel, up to the open
+// line the hours question leaves.
+std::string Dialogue() {
+  return Cp866(
+      OnDevice(RegionMenu(), Front::kNothing) + OnDevice({RegionPrompt()}, Front::kNewLine) +
+      OnDevice(LoadQuestion(), Front::kWhole) + OnDevice(HoursQuestion(), Front::kNewLine));
+}
+
+std::string CentreReport() {
+  return TestData("report_centre_50000_6000.cp866");
+}
+
+// The report named as the file behind standard output or standard error:
+// it is written through that stream, behind what the stream has written and
+// without cutting the file, so a log keeps its earlier lines, then holds
+// the dialogue, its open line ended, then the whole report.
+struct SharedStream {
+  const char* name;
+  std::string report;
+  Plumbing plumbing;
+  std::optional<std::string> screenBefore;
+  std::optional<std::string> errorsBefore;
+  bool onErrors;  // the report follows on standard error, not on the screen
+};
+
+void PrintTo(const SharedStream& c, std::ostream* out) {
+  *out << c.name;
+}
+
+const std::string kEarlier = "earlier line 1\r\nearlier line 2\r\n";
+
+const SharedStream kSharedStreams[] = {
+    {"DevStdoutAppended", "/dev/stdout", Plumbing::kFiles, kEarlier, std::nullopt, false},
+    {"DevFdOne", "/dev/fd/1", Plumbing::kFiles, std::nullopt, std::nullopt, false},
+    {"ProcSelfFdOnAPipe", "/proc/self/fd/1", Plumbing::kPipes, std::nullopt, std::nullopt, false},
+    // "loadgraph .screen > .screen": the plain path of the file on stdout.
+    {"PlainPathOfTheScreenFile", ".screen", Plumbing::kFiles, std::nullopt, std::nullopt, false},
+    {"DevStderrAppended", "/dev/stderr", Plumbing::kFiles, std::nullopt, kEarlier, true},
+};
+
+class ReportOnAStandardStream : public ::testing::TestWithParam<SharedStream> {};
+
+TEST_P(ReportOnAStandardStream, FollowsWhatTheStreamHolds) {
+  const SharedStream& c = GetParam();
+  ScratchDir dir;
+  RedirectedRun run{{c.report}, kAnswers, c.plumbing};
+  run.screenBefore = c.screenBefore;
+  run.errorsBefore = c.errorsBefore;
+  const Outcome outcome = RunRedirected(dir, run);
+  EXPECT_EQ(outcome.exitStatus, 0);
+  const std::string screen = c.screenBefore.value_or("") + Dialogue() + kCrLf;
+  const std::string errors = c.errorsBefore.value_or("");
+  if (c.onErrors) {
+    EXPECT_TRUE(SameBytes(outcome.screen, screen));
+    EXPECT_TRUE(SameBytes(outcome.errors, errors + CentreReport()));
+  } else {
+    EXPECT_TRUE(SameBytes(outcome.screen, screen + CentreReport()));
+    EXPECT_TRUE(SameBytes(outcome.errors, errors));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(E2eReportTargets, ReportOnAStandardStream,
+                         ::testing::ValuesIn(kSharedStreams),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace loadgraph::e2e
