@@ -2,7 +2,14 @@
 // file the program's standard output or standard error already writes, and
 // files that are not regular.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
 
 #include "run/e2e_harness.h"
 #include "run/e2e_report_shape.h"
@@ -77,6 +84,41 @@ TEST_P(ReportOnAStandardStream, FollowsWhatTheStreamHolds) {
 INSTANTIATE_TEST_SUITE_P(E2eReportTargets, ReportOnAStandardStream,
                          ::testing::ValuesIn(kSharedStreams),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Everything a FIFO's reader gets until every writer has closed it; a
+// writer that never comes gives nothing.
+std::string ReadFifo(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return "cannot open the FIFO";
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::string got;
+  char chunk[4096];
+  pollfd ready{fd, POLLIN, 0};
+  while (poll(&ready, 1, 10000) > 0) {
+    const ssize_t size = read(fd, chunk, sizeof chunk);
+    if (size <= 0) break;
+    got.append(chunk, static_cast<std::size_t>(size));
+  }
+  close(fd);
+  return got;
+}
+
+// A FIFO that nobody reads yet: the program waits for a reader, as the
+// shell's ">" would, instead of reading its own report away and ending.
+TEST(E2eReportTargets, FifoWaitsForItsReader) {
+  ScratchDir dir;
+  ASSERT_EQ(mkfifo(dir.File("ff").c_str(), 0666), 0);
+  auto run = std::async(std::launch::async, [&dir] {
+    return RunRedirected(dir, {{"ff"}, kAnswers});
+  });
+  EXPECT_EQ(run.wait_for(std::chrono::milliseconds(500)), std::future_status::timeout)
+      << "the run ended with no reader of its report";
+  EXPECT_TRUE(SameBytes(ReadFifo(dir.File("ff")), CentreReport()));
+  const Outcome outcome = run.get();
+  EXPECT_EQ(outcome.exitStatus, 0);
+  EXPECT_EQ(outcome.errors, "");
+  EXPECT_TRUE(SameBytes(outcome.screen, Dialogue() + kCrLf));
+}
 
 }  // namespace
 }  // namespace loadgraph::e2e

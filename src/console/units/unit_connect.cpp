@@ -127,11 +127,24 @@ void WriteThroughStream(int fd, UnitChannel& channel) {
   channel.awaitingFirstWrite = false;
 }
 
+// An existing name: a regular file is opened for reading and writing, or
+// for writing only when its mode refuses reading; anything else (a FIFO, a
+// device, a socket) for writing only, so that a FIFO waits for its reader
+// as the shell's ">" does instead of being read by this program itself.
+int OpenExisting(const char* name, bool regular) {
+  constexpr int kCommon = O_NOCTTY | O_CLOEXEC;
+  if (!regular) return gPlatform.open(name, O_WRONLY | kCommon, 0);
+  const int fd = gPlatform.open(name, O_RDWR | kCommon, 0);
+  if (fd >= 0 || errno != EACCES) return fd;
+  return gPlatform.open(name, O_WRONLY | kCommon, 0);
+}
+
 // A missing file is created (read and write for all, the umask applying);
 // an existing one is opened without creating it and is emptied at the first
-// write of the run.
+// write of the run when it is a regular file.
 void OpenDiskFile(const Connection& connection, UnitChannel& channel) {
   struct stat named;
+  int fd = -1;
   if (gPlatform.stat(connection.name, &named) == 0) {
     const int stream = StreamWriting(named);
     if (stream >= 0) {
@@ -139,12 +152,11 @@ void OpenDiskFile(const Connection& connection, UnitChannel& channel) {
       TakeIdentity(connection, channel);
       return;
     }
+    fd = OpenExisting(connection.name, S_ISREG(named.st_mode));
   }
-  constexpr int kFlags = O_RDWR | O_NOCTTY | O_CLOEXEC;
-  int fd = gPlatform.open(connection.name, kFlags, 0);
   bool created = false;
   if (fd < 0 && errno == ENOENT) {
-    fd = gPlatform.open(connection.name, kFlags | O_CREAT | O_EXCL, 0666);
+    fd = gPlatform.open(connection.name, O_RDWR | O_NOCTTY | O_CLOEXEC | O_CREAT | O_EXCL, 0666);
     created = fd >= 0;
   }
   if (fd < 0) Refuse(connection, OpenFailure(errno));

@@ -94,6 +94,21 @@ TEST_F(ChannelRuns, FifoAndNullDeviceAreNotCut) {
   close(reader);
 }
 
+// A file that its mode lets be written but not read is opened for writing
+// only, and replaced like any other; run as an ordinary user, since root
+// may read it anyway.
+TEST_F(ChannelRuns, WriteOnlyFileIsReplacedForAnOrdinaryUser) {
+  WriteFile(Path("wo.txt"), std::string(300, 'z'));
+  ASSERT_EQ(chmod(Path("wo.txt").c_str(), 0222), 0);
+  ProbeRun run = Run({"wo.txt"}, "w 1  a", "");
+  run.wrapper = {"setpriv", "--reuid", "65534", "--regid", "65534", "--clear-groups"};
+  const ProbeResult result = RunProbe(run);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.errors, "");
+  ASSERT_EQ(chmod(Path("wo.txt").c_str(), 0644), 0);
+  EXPECT_EQ(ReadFile(Path("wo.txt")), " a\r\n");
+}
+
 struct DeviceCase {
   const char* name;
   std::string screen;
