@@ -42,6 +42,10 @@ int SystemStat(const char* path, struct stat* status) {
   return ::stat(path, status);
 }
 
+int SystemUnlink(const char* path) {
+  return ::unlink(path);
+}
+
 int SystemIsatty(int fd) {
   return ::isatty(fd);
 }
@@ -78,9 +82,9 @@ pid_t SystemWaitpid(pid_t pid, int* status, int options) {
   return ::waitpid(pid, status, options);
 }
 
-constexpr PlatformCalls kOwnCalls = {&SystemRead,         &SystemWrite,  &SystemOpen, &SystemClose,
-                                     &SystemFtruncate,    &SystemFstat,  &SystemStat, &SystemIsatty,
-                                     &SystemSpawnPrinter, &SystemWaitpid};
+constexpr PlatformCalls kOwnCalls = {
+    &SystemRead, &SystemWrite,  &SystemOpen,   &SystemClose,        &SystemFtruncate, &SystemFstat,
+    &SystemStat, &SystemUnlink, &SystemIsatty, &SystemSpawnPrinter, &SystemWaitpid};
 
 }  // namespace
 

@@ -163,6 +163,7 @@ void OpenDiskFile(const Connection& connection, UnitChannel& channel) {
   channel.handle = fd;
   channel.ownsHandle = true;
   channel.awaitingFirstWrite = !created;
+  channel.createdByRun = created;
   TakeIdentity(connection, channel);
 }
 
