@@ -67,6 +67,31 @@ TEST_F(ChannelRuns, ArgumentIsCutTo80CharactersAndTrimmed) {
   EXPECT_EQ(ReadFile(Path(name.substr(0, 78))), " x\r\n");
 }
 
+// An argument longer than 80 bytes is cut in front of a UTF-8 character
+// that the 80th byte would split; bytes that are no UTF-8 sequence are cut
+// at 80 as they stand.
+TEST_F(ChannelRuns, ArgumentCutKeepsWholeUtf8Characters) {
+  std::string cyrillic = "a";
+  for (int i = 0; i < 45; ++i) cyrillic += "Ж";
+  const std::string a77(77, 'a'), a78(78, 'a'), a79(79, 'a');
+  const struct {
+    std::string argument, name;
+  } cases[] = {
+      {cyrillic, cyrillic.substr(0, 79)},  // two-byte letters, the 40th split
+      {a78 + "€x", a78},                   // a three-byte sign split after two
+      {a77 + "\U0001F600", a77},           // a four-byte sign split after three
+      {a79 + "Ж", a79},                    // only the lead byte within the limit
+      {a78 + "Жb", a78 + "Ж"},             // the letter ends at the limit: kept
+      {a79 + "\xa0\xa1", a79 + "\xa0"},    // code page 866 letters: cut at 80
+  };
+  for (const auto& c : cases) {
+    const ProbeResult result = RunProbe(Run({c.argument}, "w 1  x", ""));
+    EXPECT_EQ(result.status, 0) << c.name;
+    EXPECT_EQ(ReadFile(Path(c.name)), " x\r\n") << c.name;
+    RemoveScratchDirectory(Path(c.name));
+  }
+}
+
 TEST_F(ChannelRuns, ExistingFileIsReplacedAndNewFileCreatedForAll) {
   WriteFile(Path("old.txt"), std::string(5000, 'z'));
   const mode_t saved = umask(0);
