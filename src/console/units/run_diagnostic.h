@@ -38,8 +38,15 @@ inline constexpr Failure kZeroByteInName = {
 inline constexpr Failure kPrinterStatus = {6421, "the print command lp ended with status", -1};
 inline constexpr Failure kPrinterSignal = {6421, "the print command lp was ended by signal", -1};
 
+// Appends a name as a terminal may show it: control bytes (below 32, and
+// 127) escaped as \n, \r, \t or three octal digits (\033), every other byte
+// as it is. Needs room for kVisibleRoom bytes per byte; returns the end.
+inline constexpr std::size_t kVisibleRoom = 4;
+char* AppendVisible(char* out, const char* text, std::size_t length);
+
 // Writes the diagnostic to standard error in one write: CR LF, "run-time
 // error Fnnnn: OPEN(name)" (WRITE, CLOSE), CR LF, "- " and the words, CR LF.
+// The name is at most kNameRoom bytes and is shown as AppendVisible shows it.
 void WriteRunDiagnostic(Statement statement, const char* name, std::size_t nameLength,
                         const Failure& failure);
 
