@@ -42,6 +42,10 @@ int SystemStat(const char* path, struct stat* status) {
   return ::stat(path, status);
 }
 
+int SystemLstat(const char* path, struct stat* status) {
+  return ::lstat(path, status);
+}
+
 int SystemUnlink(const char* path) {
   return ::unlink(path);
 }
@@ -83,8 +87,8 @@ pid_t SystemWaitpid(pid_t pid, int* status, int options) {
 }
 
 constexpr PlatformCalls kOwnCalls = {
-    &SystemRead, &SystemWrite,  &SystemOpen,   &SystemClose,        &SystemFtruncate, &SystemFstat,
-    &SystemStat, &SystemUnlink, &SystemIsatty, &SystemSpawnPrinter, &SystemWaitpid};
+    &SystemRead, &SystemWrite, &SystemOpen,   &SystemClose,  &SystemFtruncate,    &SystemFstat,
+    &SystemStat, &SystemLstat, &SystemUnlink, &SystemIsatty, &SystemSpawnPrinter, &SystemWaitpid};
 
 }  // namespace
 

@@ -33,6 +33,8 @@ inline constexpr Failure kNameEndedInput = {6501, "the input ended while the fil
                                             -1};
 inline constexpr Failure kNameReadFailed = {6501, "reading the file name from the input failed",
                                             -1};
+inline constexpr Failure kDanglingLink = {
+    6416, "the name is a symbolic link to a file that does not exist", -1};
 inline constexpr Failure kZeroByteInName = {
     6412, "the name holds a zero byte, which no file name may hold", -1};
 inline constexpr Failure kPrinterStatus = {6421, "the print command lp ended with status", -1};

@@ -139,6 +139,28 @@ int OpenExisting(const char* name, bool regular) {
   return gPlatform.open(name, O_WRONLY | kCommon, 0);
 }
 
+// A name whose file is missing, yet cannot be created because the name is
+// taken: a symbolic link to nothing.
+bool IsDanglingLink(const char* name) {
+  struct stat link;
+  struct stat target;
+  return gPlatform.lstat(name, &link) == 0 && S_ISLNK(link.st_mode) &&
+         gPlatform.stat(name, &target) != 0;
+}
+
+// Creates a missing file; the creation fails if a file of that name exists
+// by then, and a name taken by a symbolic link to nothing is refused as
+// what it is.
+int CreateFile(const Connection& connection) {
+  const int fd =
+      gPlatform.open(connection.name, O_RDWR | O_NOCTTY | O_CLOEXEC | O_CREAT | O_EXCL, 0666);
+  if (fd < 0 && errno == EEXIST) {
+    if (IsDanglingLink(connection.name)) Refuse(connection, kDanglingLink);
+    errno = EEXIST;  // the look at the link must not change the failure
+  }
+  return fd;
+}
+
 // A missing file is created (read and write for all, the umask applying);
 // an existing one is opened without creating it and is emptied at the first
 // write of the run when it is a regular file.
@@ -156,7 +178,7 @@ void OpenDiskFile(const Connection& connection, UnitChannel& channel) {
   }
   bool created = false;
   if (fd < 0 && errno == ENOENT) {
-    fd = gPlatform.open(connection.name, O_RDWR | O_NOCTTY | O_CLOEXEC | O_CREAT | O_EXCL, 0666);
+    fd = CreateFile(connection);
     created = fd >= 0;
   }
   if (fd < 0) Refuse(connection, OpenFailure(errno));

@@ -47,6 +47,21 @@ TEST_F(RealFailures, FileAsADirectoryOfThePathIsF6416) {
             Diagnostic("F6416: OPEN(plain/x.txt", "a part of the path is not a directory"));
 }
 
+// A symbolic link whose target does not exist is not followed to create
+// the target, and is named as what it is.
+TEST_F(RealFailures, DanglingSymbolicLinkIsF6416) {
+  ASSERT_EQ(symlink("missing.txt", Path("link").c_str()), 0);
+  ASSERT_EQ(symlink("nodir/x.txt", Path("deep").c_str()), 0);
+  for (const char* name : {"link", "deep"}) {
+    const ProbeResult result = Run(name, "w 1  x");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errors,
+              Diagnostic(std::string("F6416: OPEN(") + name,
+                         "the name is a symbolic link to a file that does not exist"));
+  }
+  EXPECT_NE(access(Path("missing.txt").c_str(), F_OK), 0);
+}
+
 TEST_F(RealFailures, DirectoryAsTheNameIsF6414) {
   ASSERT_EQ(mkdir(Path("sub").c_str(), 0777), 0);
   const ProbeResult result = Run("sub", "w 1  x");
