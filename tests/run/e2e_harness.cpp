@@ -171,7 +171,8 @@ Outcome RunRedirected(const ScratchDir& dir, const RedirectedRun& run) {
   if (run.plumbing == Plumbing::kFiles) {
     WriteFile(inputPath, run.input);
     in[0] = OpenOrFail(inputPath, O_RDONLY);
-    out[1] = OpenOutput(outputPath, run.screenBefore);
+    out[1] = run.screenPath.empty() ? OpenOutput(outputPath, run.screenBefore)
+                                    : OpenOrFail(run.screenPath, O_WRONLY);
     err[1] = OpenOutput(errorsPath, run.errorsBefore);
   } else if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 ||
              pipe2(err, O_CLOEXEC) != 0) {

@@ -63,6 +63,9 @@ struct RedirectedRun {
   // when given, the file is opened for appending, as the shell's ">>" does.
   std::optional<std::string> screenBefore = std::nullopt;
   std::optional<std::string> errorsBefore = std::nullopt;
+  // Files only: standard output opened on this path instead (/dev/full, say);
+  // its bytes are then not collected.
+  std::string screenPath = "";
 };
 
 Outcome RunRedirected(const ScratchDir& dir, const RedirectedRun& run);
