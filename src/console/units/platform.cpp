@@ -74,8 +74,12 @@ int SystemSpawnPrinter(pid_t* pid, int inputFd) {
   if (failure == 0) failure = posix_spawn_file_actions_adddup2(&actions, 2, 1);
   if (failure == 0) failure = posix_spawnattr_setsigdefault(&attributes, &defaults);
   if (failure == 0) failure = posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  // The job is titled, so that it shows in the queue under the program's
+  // name rather than as standard input.
   char command[] = "lp";
-  char* arguments[] = {command, nullptr};
+  char titleOption[] = "-t";
+  char title[] = "loadgraph";
+  char* arguments[] = {command, titleOption, title, nullptr};
   if (failure == 0) failure = posix_spawnp(pid, command, &actions, &attributes, arguments, environ);
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);

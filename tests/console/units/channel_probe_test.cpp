@@ -178,13 +178,16 @@ TEST_F(ChannelRuns, MissingParallelPortIsAConnectionFailure) {
   EXPECT_NE(access(Path("lpt2").c_str(), F_OK), 0);
 }
 
-// The printer is the print command, fed the report as UTF-8; a stand-in
-// first on the search path keeps what it is given.
+// The printer is the print command, fed the report as UTF-8 under a job
+// title that a planner finds in the queue; a stand-in first on the search
+// path keeps what it is given and its arguments, one a line.
 class PrinterRuns : public ChannelRuns {
  protected:
   PrinterRuns() {
     mkdir(Path("bin").c_str(), 0777);
-    WriteFile(Path("bin/lp"), "#!/bin/sh\ncat > \"$LP_CAPTURE\"\nexit \"${LP_STATUS:-0}\"\n");
+    WriteFile(Path("bin/lp"),
+              "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$LP_CAPTURE.args\"\ncat > \"$LP_CAPTURE\"\n"
+              "exit \"${LP_STATUS:-0}\"\n");
     chmod(Path("bin/lp").c_str(), 0755);
   }
   ProbeRun PrinterRun(const char* name, const std::string& status) const {
@@ -202,6 +205,7 @@ TEST_F(PrinterRuns, ReceiveTheReportInUtf8) {
     EXPECT_EQ(result.errors, "") << name;
     EXPECT_EQ(result.screen, "a\r\n") << name;
     EXPECT_EQ(ReadFile(Path("printed")), "Пик ╔═╗\r\n\r\nx\r\n") << name;
+    EXPECT_EQ(ReadFile(Path("printed.args")), "-t\nloadgraph\n") << name;
   }
 }
 
