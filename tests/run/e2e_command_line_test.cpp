@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "run/e2e_harness.h"
-#include "run/e2e_report_shape.h"
 #include "run/e2e_texts.h"
 
 namespace loadgraph::e2e {
@@ -15,10 +14,7 @@ namespace {
 const std::string kAnswers = "2\n50000\n6000\n";
 
 std::string Dialogue() {
-  return Cp866(
-             OnDevice(RegionMenu(), Front::kNothing) + OnDevice({RegionPrompt()}, Front::kNewLine) +
-             OnDevice(LoadQuestion(), Front::kWhole) + OnDevice(HoursQuestion(), Front::kNewLine)) +
-         kCrLf;
+  return Cp866(AcceptedDialogue()) + kCrLf;
 }
 
 // Only the harness's own files (their names begin with ".") are left.

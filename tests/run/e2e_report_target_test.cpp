@@ -12,7 +12,6 @@
 #include <future>
 
 #include "run/e2e_harness.h"
-#include "run/e2e_report_shape.h"
 #include "run/e2e_texts.h"
 
 namespace loadgraph::e2e {
@@ -23,9 +22,7 @@ const std::string kAnswers = "2\n50000\n6000\n";
 // The screen of those answers on a separate screen channel, up to the open
 // line the hours question leaves.
 std::string Dialogue() {
-  return Cp866(
-      OnDevice(RegionMenu(), Front::kNothing) + OnDevice({RegionPrompt()}, Front::kNewLine) +
-      OnDevice(LoadQuestion(), Front::kWhole) + OnDevice(HoursQuestion(), Front::kNewLine));
+  return Cp866(AcceptedDialogue());
 }
 
 std::string CentreReport() {
@@ -84,6 +81,28 @@ TEST_P(ReportOnAStandardStream, FollowsWhatTheStreamHolds) {
 INSTANTIATE_TEST_SUITE_P(E2eReportTargets, ReportOnAStandardStream,
                          ::testing::ValuesIn(kSharedStreams),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// On a terminal the report named /dev/stdout goes to the terminal through
+// the program's own standard output: the answers' Enter has ended the
+// screen's line, so the report's lines follow at once, as a file holds them,
+// and nothing comes after them.
+TEST(E2eReportTargets, DevStdoutOnATerminal) {
+  ScratchDir dir;
+  TerminalRun terminal(dir, {"/dev/stdout"}, "C");
+  Script s;
+  s.Show(
+      Cp866(OnDevice(RegionMenu(), Front::kNothing) + OnDevice({RegionPrompt()}, Front::kNewLine)));
+  s.Type("2\n");
+  s.Show(Cp866(OnDevice(LoadQuestion(), Front::kNothing) + kCrLf));
+  s.Type("50000\n");
+  s.Show(Cp866(OnDevice(HoursQuestion(), Front::kNothing) + kCrLf));
+  s.Type("6000\n");
+  s.Show(CentreReport());
+  const Outcome outcome = s.Play(terminal);
+  EXPECT_EQ(outcome.exitStatus, 0);
+  EXPECT_EQ(outcome.errors, "");
+  EXPECT_TRUE(SameBytes(outcome.screen, s.screen()));
+}
 
 // Everything a FIFO's reader gets until every writer has closed it; a
 // writer that never comes gives nothing.
