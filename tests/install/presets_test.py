@@ -1,16 +1,20 @@
 #!/usr/bin/env python3
-"""The presets as a user runs them.
+"""The presets as a user runs them, and the README's two set-up commands.
 
 The project's CMakePresets.json is copied beside a project that defines no
 test, so each configure preset configures in a moment: every test preset
-must then fail instead of passing on nothing, and the default workflow must
-run its configure, build and test steps in that order.
+must then fail instead of passing on nothing, and the workflow of the
+README's second command must run its configure, build and test steps in
+that order. The README's first command must configure the real project
+with nothing but CMake and a C++ compiler, and .ci/run must run the second
+exactly as the README gives it.
 
   presets_test.py CMAKE CTEST SOURCE_DIR
 """
 
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -30,9 +34,31 @@ def run(command, cwd, env=None):
                           stderr=subprocess.STDOUT, text=True, timeout=300)
 
 
+def read_source(name):
+    with open(os.path.join(SOURCE, name), encoding='utf-8') as file:
+        return file.read()
+
+
 def presets():
-    with open(os.path.join(SOURCE, 'CMakePresets.json'), encoding='utf-8') as file:
-        return json.load(file)
+    return json.loads(read_source('CMakePresets.json'))
+
+
+def named(kind, name):
+    found = [preset for preset in presets()[kind] if preset['name'] == name]
+    if len(found) != 1:
+        raise AssertionError(f'{kind} has no single preset named {name!r}')
+    return found[0]
+
+
+def setup_commands():
+    """The commands of the README's set-up section, in order."""
+    section = read_source('README.md').split('\n## Set-up\n', 1)[1].split('\n## ', 1)[0]
+    return [line.strip() for line in section.splitlines() if line.startswith('    ')]
+
+
+FIRST_COMMAND = re.compile(
+    r'cmake --preset (\S+) && cmake --build --preset (\S+) && \./(\S+)/loadgraph')
+SECOND_COMMAND = re.compile(r'cmake --workflow --preset (\S+)')
 
 
 class PresetsWithoutTests(unittest.TestCase):
@@ -54,8 +80,10 @@ class PresetsWithoutTests(unittest.TestCase):
                 self.assertNotEqual(tested.returncode, 0, tested.stdout)
                 self.assertIn('No tests were found', tested.stdout)
 
-    def test_default_workflow_configures_builds_and_tests(self):
-        result = run([CMAKE, '--workflow', '--preset', 'default'], self.scratch)
+    def test_the_readme_workflow_configures_builds_and_tests(self):
+        command = SECOND_COMMAND.fullmatch(setup_commands()[1])
+        self.assertIsNotNone(command, setup_commands())
+        result = run([CMAKE, '--workflow', '--preset', command[1]], self.scratch)
         steps = [line.split(': ', 1)[1].split(' preset ')[0]
                  for line in result.stdout.splitlines()
                  if line.startswith('Executing workflow step ')]
@@ -63,6 +91,33 @@ class PresetsWithoutTests(unittest.TestCase):
         # The test step finds nothing here, so the workflow must fail on it.
         self.assertNotEqual(result.returncode, 0, result.stdout)
         self.assertIn('No tests were found', result.stdout)
+
+
+class ReadmeCommands(unittest.TestCase):
+    def test_first_command_builds_and_starts_the_program_alone(self):
+        command = FIRST_COMMAND.fullmatch(setup_commands()[0])
+        self.assertIsNotNone(command, setup_commands())
+        configure, build, folder = command.groups()
+        self.assertEqual(named('buildPresets', build)['configurePreset'], configure)
+        self.assertEqual(named('configurePresets', configure)['binaryDir'],
+                         '${sourceDir}/' + folder)
+
+        # No GoogleTest, no Python and no C compiler: configuring still works
+        # and defines no test.
+        scratch = tempfile.mkdtemp(prefix='loadgraph-first-command-')
+        self.addCleanup(shutil.rmtree, scratch, True)
+        env = dict(os.environ, CC='/nonexistent/cc')
+        configured = run([CMAKE, '--preset', configure, '-B', scratch,
+                          '-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON',
+                          '-DCMAKE_DISABLE_FIND_PACKAGE_Python3=ON'], SOURCE, env)
+        self.assertEqual(configured.returncode, 0, configured.stdout)
+        listed = run([CTEST, '--test-dir', scratch, '-N'], SOURCE)
+        self.assertIn('Total Tests: 0', listed.stdout)
+
+    def test_ci_runs_the_second_command_as_written(self):
+        second = setup_commands()[1]
+        ci_lines = [line.strip() for line in read_source('.ci/run').splitlines()]
+        self.assertIn(second, ci_lines)
 
 
 if __name__ == '__main__':
