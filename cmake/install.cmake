@@ -1,8 +1,23 @@
-# Installation and packaging rules (bin/loadgraph, its manual page, the Debian package).
+# Installation and packaging rules (bin/loadgraph, its manual page, the
+# copyright file, the Debian package).
 include(GNUInstallDirs)
+
+# What every package of this source carries in share/doc/<package>: the
+# machine-readable copyright file. A further package (a CPack component)
+# calls this with its own name and component.
+function(loadgraph_package_docs package)
+  cmake_parse_arguments(PARSE_ARGV 1 docs "" "COMPONENT" "")
+  set(component)
+  if(docs_COMPONENT)
+    set(component COMPONENT ${docs_COMPONENT})
+  endif()
+  install(FILES ${PROJECT_SOURCE_DIR}/doc/copyright
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} ${component})
+endfunction()
 
 install(TARGETS loadgraph RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/doc/loadgraph.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+loadgraph_package_docs(loadgraph)
 
 # Debian package: `cpack -G DEB` in the build folder.
 set(CPACK_GENERATOR DEB)

@@ -1,6 +1,6 @@
 // `cpack -G DEB` from this build makes a Debian package that holds exactly
-// the program and its (compressed) manual page, with the control fields a
-// package archive needs.
+// the program, its (compressed) manual page and its copyright file, with the
+// control fields a package archive needs.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -47,12 +47,15 @@ std::string Field(const fs::path& deb, const char* name) {
   return result.out;
 }
 
-void ExpectExactlyTheProgramAndItsManualPage(const fs::path& deb) {
+void ExpectExactlyTheProgramAndItsDocuments(const fs::path& deb) {
   const std::vector<std::string> expected{
       "./usr/",
       "./usr/bin/",
       "./usr/bin/loadgraph",
       "./usr/share/",
+      "./usr/share/doc/",
+      "./usr/share/doc/loadgraph/",
+      "./usr/share/doc/loadgraph/copyright",
       "./usr/share/man/",
       "./usr/share/man/man1/",
       "./usr/share/man/man1/loadgraph.1.gz",
@@ -60,13 +63,15 @@ void ExpectExactlyTheProgramAndItsManualPage(const fs::path& deb) {
   EXPECT_EQ(Members(deb), expected);
 }
 
-void ExpectManualPageUnpacksToTheSource(const fs::path& deb, const fs::path& scratch) {
+void ExpectDocumentsUnpackToTheSource(const fs::path& deb, const fs::path& scratch) {
   const fs::path root = scratch / "unpacked";
   ASSERT_EQ(RunCommand({LOADGRAPH_DPKG_DEB, "-x", deb.string(), root.string()}).exitStatus, 0);
   const CommandResult page =
       RunCommand({"gzip", "-dc", (root / "usr/share/man/man1/loadgraph.1.gz").string()});
   EXPECT_EQ(page.exitStatus, 0) << page.err;
   EXPECT_EQ(page.out, ReadFile(SourceDir() / "doc/loadgraph.1"));
+  EXPECT_EQ(ReadFile(root / "usr/share/doc/loadgraph/copyright"),
+            ReadFile(SourceDir() / "doc/copyright"));
 }
 
 void ExpectControlFields(const fs::path& deb) {
@@ -87,12 +92,12 @@ void ExpectControlFields(const fs::path& deb) {
 }
 
 // One test, so that the package is made once per run of the suite.
-TEST(PackageTest, DebianPackageHoldsTheProgramAndItsManualPage) {
+TEST(PackageTest, DebianPackageHoldsTheProgramAndItsDocuments) {
   ScratchDir scratch;
   const fs::path deb = BuildPackage(scratch.path());
   ASSERT_FALSE(deb.empty());
-  ExpectExactlyTheProgramAndItsManualPage(deb);
-  ExpectManualPageUnpacksToTheSource(deb, scratch.path());
+  ExpectExactlyTheProgramAndItsDocuments(deb);
+  ExpectDocumentsUnpackToTheSource(deb, scratch.path());
   ExpectControlFields(deb);
 }
 
