@@ -7,13 +7,16 @@ must then fail instead of passing on nothing, and the workflow of the
 README's second command must run its configure, build and test steps in
 that order. The README's first command must configure the real project
 with nothing but CMake and a C++ compiler, and .ci/run must run the second
-exactly as the README gives it.
+exactly as the README gives it. Optimised presets build the program with
+the hardening flags unless CXXFLAGS or LDFLAGS come from the environment;
+unoptimised ones never do.
 
   presets_test.py CMAKE CTEST SOURCE_DIR
 """
 
 import json
 import os
+import platform
 import re
 import shutil
 import subprocess
@@ -118,6 +121,47 @@ class ReadmeCommands(unittest.TestCase):
         second = setup_commands()[1]
         ci_lines = [line.strip() for line in read_source('.ci/run').splitlines()]
         self.assertIn(second, ci_lines)
+
+
+class HardeningFlags(unittest.TestCase):
+    COMPILE = ['-D_FORTIFY_SOURCE=2', '-fstack-protector-strong']
+    if platform.machine() in ('x86_64', 'i386', 'i686'):
+        COMPILE.append('-fcf-protection')
+    LINK = ['-Wl,-z,relro']
+
+    def flags_of_the_program(self, preset, env_flags):
+        """The compile and the link command of the program, as configured."""
+        scratch = tempfile.mkdtemp(prefix='loadgraph-hardening-')
+        self.addCleanup(shutil.rmtree, scratch, True)
+        env = {k: v for k, v in os.environ.items() if k not in ('CXXFLAGS', 'LDFLAGS')}
+        env.update(env_flags)
+        configured = run([CMAKE, '--preset', preset, '-B', scratch, '-G', 'Unix Makefiles',
+                          '-DLOADGRAPH_TESTS=OFF'], SOURCE, env)
+        self.assertEqual(configured.returncode, 0, configured.stdout)
+        target = os.path.join(scratch, 'CMakeFiles', 'loadgraph.dir')
+        with open(os.path.join(target, 'flags.make'), encoding='utf-8') as file:
+            compile_flags = file.read().split()
+        with open(os.path.join(target, 'link.txt'), encoding='utf-8') as file:
+            link_flags = file.read().split()
+        return compile_flags, link_flags
+
+    def test_only_optimised_builds_without_flags_of_their_own_are_hardened(self):
+        cases = [
+            ('release', {}, True),
+            ('default', {}, True),
+            ('release', {'CXXFLAGS': '-O2 -g'}, False),
+            ('release', {'LDFLAGS': '-Wl,--as-needed'}, False),
+            ('debug', {}, False),
+            ('sanitize', {}, False),
+        ]
+        for preset, env_flags, hardened in cases:
+            with self.subTest(preset=preset, env=env_flags):
+                compile_flags, link_flags = self.flags_of_the_program(preset, env_flags)
+                for flag in self.COMPILE:
+                    self.assertEqual(flag in compile_flags, hardened, flag)
+                for flag in self.LINK:
+                    self.assertEqual(flag in link_flags, hardened, flag)
+                self.assertFalse([f for f in link_flags if 'now' in f.split(',')], link_flags)
 
 
 if __name__ == '__main__':
