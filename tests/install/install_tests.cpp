@@ -1,5 +1,6 @@
-// `cmake --install` from this build puts the program and its manual page in
-// place, under a prefix and under DESTDIR, and nothing else.
+// `cmake --install` from this build puts the program, its manual page, its
+// copyright file and its changelog in place, under a prefix and under
+// DESTDIR, and nothing else.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -41,14 +42,16 @@ CommandResult Install(const ScratchDir& scratch, const InstallCase& c) {
                     env);
 }
 
-TEST(InstallTest, PutsExactlyTheProgramAndItsManualPageInPlace) {
+TEST(InstallTest, PutsExactlyTheProgramAndItsDocumentsInPlace) {
   for (const InstallCase& c : kInstallCases) {
     SCOPED_TRACE(c.label);
     ScratchDir scratch;
     const CommandResult result = Install(scratch, c);
     ASSERT_EQ(result.exitStatus, 0) << result.out << result.err;
 
-    const std::vector<std::string> expected{"bin/loadgraph", "share/man/man1/loadgraph.1"};
+    const std::vector<std::string> expected{"bin/loadgraph", "share/doc/loadgraph/changelog",
+                                            "share/doc/loadgraph/copyright",
+                                            "share/man/man1/loadgraph.1"};
     const fs::path root = InstallRoot(scratch, c);
     EXPECT_EQ(FilesBelow(root), expected);
     if (c.useDestDir) {
@@ -57,6 +60,10 @@ TEST(InstallTest, PutsExactlyTheProgramAndItsManualPageInPlace) {
     }
     EXPECT_EQ(ReadFile(root / "share/man/man1/loadgraph.1"),
               ReadFile(SourceDir() / "doc/loadgraph.1"));
+    for (const char* document : {"changelog", "copyright"}) {
+      EXPECT_EQ(ReadFile(root / "share/doc/loadgraph" / document),
+                ReadFile(SourceDir() / "doc" / document));
+    }
 
     struct stat program {};
     ASSERT_EQ(stat((root / "bin/loadgraph").c_str(), &program), 0);
