@@ -1,7 +1,10 @@
 #include "console/units/units.h"
+#include "run/command_line.h"
 #include "run/run_load_study.h"
 
 int main(int argc, char** argv) {
+  const int answered = loadgraph::AnswerCommandLine(argc, argv);
+  if (answered >= 0) return answered;
   loadgraph::StartConsole(argc, argv);
   loadgraph::RunLoadStudy();
   return loadgraph::EndOfRun();

@@ -1,9 +1,10 @@
-// `cmake --install` from this build puts the program and its manual page in
-// place (and loadgraph-plot with its page when it is built), under a prefix
-// and under DESTDIR, and nothing else.
+// `cmake --install` from this build puts the program, its manual page, its
+// copyright file and its changelog in place (and the same of loadgraph-plot
+// when it is built), under a prefix and under DESTDIR, and nothing else.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,19 +43,22 @@ CommandResult Install(const ScratchDir& scratch, const InstallCase& c) {
                     env);
 }
 
-TEST(InstallTest, PutsExactlyTheProgramAndItsManualPageInPlace) {
+TEST(InstallTest, PutsExactlyTheProgramAndItsDocumentsInPlace) {
   for (const InstallCase& c : kInstallCases) {
     SCOPED_TRACE(c.label);
     ScratchDir scratch;
     const CommandResult result = Install(scratch, c);
     ASSERT_EQ(result.exitStatus, 0) << result.out << result.err;
 
-    const std::vector<std::string> expected =
-        LOADGRAPH_PLOT_BUILT
-            ? std::vector<std::string>{"bin/loadgraph", "bin/loadgraph-plot",
-                                       "share/man/man1/loadgraph-plot.1",
-                                       "share/man/man1/loadgraph.1"}
-            : std::vector<std::string>{"bin/loadgraph", "share/man/man1/loadgraph.1"};
+    std::vector<std::string> expected{"bin/loadgraph", "share/doc/loadgraph/changelog",
+                                      "share/doc/loadgraph/copyright",
+                                      "share/man/man1/loadgraph.1"};
+    if (LOADGRAPH_PLOT_BUILT) {
+      expected.insert(expected.end(),
+                      {"bin/loadgraph-plot", "share/doc/loadgraph-plot/changelog",
+                       "share/doc/loadgraph-plot/copyright", "share/man/man1/loadgraph-plot.1"});
+      std::sort(expected.begin(), expected.end());
+    }
     const fs::path root = InstallRoot(scratch, c);
     EXPECT_EQ(FilesBelow(root), expected);
     if (c.useDestDir) {
@@ -63,6 +67,10 @@ TEST(InstallTest, PutsExactlyTheProgramAndItsManualPageInPlace) {
     }
     EXPECT_EQ(ReadFile(root / "share/man/man1/loadgraph.1"),
               ReadFile(SourceDir() / "doc/loadgraph.1"));
+    for (const char* document : {"changelog", "copyright"}) {
+      EXPECT_EQ(ReadFile(root / "share/doc/loadgraph" / document),
+                ReadFile(SourceDir() / "doc" / document));
+    }
 
     struct stat program {};
     ASSERT_EQ(stat((root / "bin/loadgraph").c_str(), &program), 0);

@@ -1,5 +1,6 @@
-// The manual page formats without a single groff warning, is plain ASCII and
-// covers what an administrator and a planner look it up for.
+// The manual page formats without a single groff warning, is plain ASCII,
+// names the version it describes and covers what an administrator and a
+// planner look it up for.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,17 +47,27 @@ TEST(ManualPageTest, IsPlainAsciiWithTheSectionsItNeeds) {
   EXPECT_EQ(page.rfind(".TH LOADGRAPH 1 ", 0), 0u);
 
   const std::vector<std::string> sections = Sections(page);
-  for (const char* needed : {"NAME", "SYNOPSIS", "DESCRIPTION", "DIALOGUE", "REPORT FILE",
-                             "DEVICES", "CHARACTER SET", "EXIT STATUS", "DIAGNOSTICS"}) {
+  for (const char* needed :
+       {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "DIALOGUE", "REPORT FILE", "DEVICES",
+        "CHARACTER SET", "EXIT STATUS", "DIAGNOSTICS", "ENVIRONMENT", "NOTES", "EXAMPLE"}) {
     EXPECT_NE(std::find(sections.begin(), sections.end(), needed), sections.end()) << needed;
   }
   ASSERT_FALSE(sections.empty());
-  EXPECT_EQ(sections.back(), "EXAMPLE");
+  EXPECT_EQ(sections.back(), "SEE ALSO");
+}
+
+// The footer of the page shows the version of the program it describes.
+TEST(ManualPageTest, TitleLineNamesTheProjectVersion) {
+  const std::string page = ReadFile(ManualPagePath());
+  const std::string title = page.substr(0, page.find('\n'));
+  EXPECT_NE(title.find("\"loadgraph " LOADGRAPH_VERSION "\""), std::string::npos) << title;
 }
 
 // Each entry must appear in the page source: the numbers the program
 // prints, the device names with the Linux devices behind them, the
-// question it asks and how a report file is read.
+// question it asks, how a report file is read, the options and how a file
+// of an option's name is named, the print command as it is started, the
+// locale variables and the pages it refers to.
 TEST(ManualPageTest, NamesEveryDiagnosticDeviceAndTheQuestion) {
   const std::string page = ReadFile(ManualPagePath());
   const char* const needed[] = {
@@ -94,6 +105,17 @@ TEST(ManualPageTest, NamesEveryDiagnosticDeviceAndTheQuestion) {
       "iconv \\-f CP866",
       "1000 to 120000",
       "4000 to 8760",
+      ".B \\-\\-help",
+      ".B \\-\\-version",
+      ".BR ./\\-\\-help",
+      ".BR \"lp \\-t loadgraph\"",
+      "/dev/stdout",
+      "FIFO",
+      "LC_ALL",
+      "LC_CTYPE",
+      "LANG",
+      ".BR iconv (1)",
+      "A name with a folder is always a file",
   };
   for (const char* text : needed) EXPECT_NE(page.find(text), std::string::npos) << text;
 }

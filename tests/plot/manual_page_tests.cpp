@@ -40,6 +40,7 @@ TEST(ManualPage, IsPlainAsciiWithItsSections) {
   EXPECT_TRUE(std::all_of(page.begin(), page.end(),
                           [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
   EXPECT_TRUE(page.starts_with(".TH LOADGRAPH-PLOT 1 "));
+  EXPECT_NE(page.find("\"loadgraph " LOADGRAPH_VERSION "\""), std::string::npos);
   std::vector<std::string> sections;
   std::istringstream lines(page);
   for (std::string line; std::getline(lines, line);) {

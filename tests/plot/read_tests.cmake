@@ -45,7 +45,10 @@ if(LOADGRAPH_GROFF_PROGRAM)
   target_link_libraries(plot_manual_page_tests PRIVATE loadgraph_plot_cli loadgraph_plot_tables
                                                        loadgraph_plot_read loadgraph_plot_test_run)
   target_compile_definitions(plot_manual_page_tests PRIVATE
-                             LOADGRAPH_GROFF="${LOADGRAPH_GROFF_PROGRAM}")
+                             LOADGRAPH_GROFF="${LOADGRAPH_GROFF_PROGRAM}"
+                             LOADGRAPH_VERSION="${PROJECT_VERSION}")
 elseif("$ENV{CI}" STREQUAL "true")
   add_test(NAME plot_manual_page_needs_groff COMMAND sh -c "echo 'groff is missing'; exit 1")
 endif()
+
+set_tests_properties(plot_read_back plot_csv_read_back PROPERTIES LABELS "${LOADGRAPH_TEST_LABELS}")

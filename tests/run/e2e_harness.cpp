@@ -84,6 +84,13 @@ int OpenOrFail(const std::string& path, int flags) {
   return fd;
 }
 
+// An output file replaced (">"), or appended to behind what it holds (">>").
+int OpenOutput(const std::string& path, const std::optional<std::string>& before) {
+  if (!before) return OpenOrFail(path, O_WRONLY | O_CREAT | O_TRUNC);
+  WriteFile(path, *before);
+  return OpenOrFail(path, O_WRONLY | O_APPEND);
+}
+
 // Reads both pipes until both are closed or the time runs out.
 void DrainPipes(int out, int err, Outcome& outcome, std::chrono::milliseconds limit) {
   const auto deadline = Clock::now() + limit;
@@ -164,8 +171,9 @@ Outcome RunRedirected(const ScratchDir& dir, const RedirectedRun& run) {
   if (run.plumbing == Plumbing::kFiles) {
     WriteFile(inputPath, run.input);
     in[0] = OpenOrFail(inputPath, O_RDONLY);
-    out[1] = OpenOrFail(outputPath, O_WRONLY | O_CREAT | O_TRUNC);
-    err[1] = OpenOrFail(errorsPath, O_WRONLY | O_CREAT | O_TRUNC);
+    out[1] = run.screenPath.empty() ? OpenOutput(outputPath, run.screenBefore)
+                                    : OpenOrFail(run.screenPath, O_WRONLY);
+    err[1] = OpenOutput(errorsPath, run.errorsBefore);
   } else if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 ||
              pipe2(err, O_CLOEXEC) != 0) {
     Fail("pipe2");

@@ -59,6 +59,13 @@ struct RedirectedRun {
   std::string input;
   Plumbing plumbing = Plumbing::kFiles;
   std::string locale = "C";
+  // Files only: what the screen's and the errors' files hold before the run;
+  // when given, the file is opened for appending, as the shell's ">>" does.
+  std::optional<std::string> screenBefore = std::nullopt;
+  std::optional<std::string> errorsBefore = std::nullopt;
+  // Files only: standard output opened on this path instead (/dev/full, say);
+  // its bytes are then not collected.
+  std::string screenPath = "";
 };
 
 Outcome RunRedirected(const ScratchDir& dir, const RedirectedRun& run);

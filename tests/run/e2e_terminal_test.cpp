@@ -174,10 +174,13 @@ TEST_P(EndAtTheRegionPrompt, ReportNamedByArgument) {
   EXPECT_TRUE(SameBytes(ReadFile(dir.File("zero.txt")), Cp866(InFile(ZeroReport()))));
 }
 
-INSTANTIATE_TEST_SUITE_P(E2eLocales, EndAtTheRegionPrompt, ::testing::Values("C", "C.UTF-8"),
-                         [](const auto& info) {
-                           return std::string(info.param) == "C" ? std::string("CodePage866")
-                                                                 : std::string("Utf8");
+// A UTF-8 locale that this machine has not generated is still UTF-8.
+INSTANTIATE_TEST_SUITE_P(E2eLocales, EndAtTheRegionPrompt,
+                         ::testing::Values("C", "C.UTF-8", "xx_XX.UTF-8"), [](const auto& info) {
+                           const std::string locale = info.param;
+                           if (locale == "C") return std::string("CodePage866");
+                           return locale == "C.UTF-8" ? std::string("Utf8")
+                                                      : std::string("MissingUtf8Locale");
                          });
 
 TEST(E2eTerminal, EndAfterARefusedLoad) {

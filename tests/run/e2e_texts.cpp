@@ -167,6 +167,11 @@ Records Lines(const std::string& bytes) {
   return lines;
 }
 
+std::string AcceptedDialogue() {
+  return OnDevice(RegionMenu(), Front::kNothing) + OnDevice({RegionPrompt()}, Front::kNewLine) +
+         OnDevice(LoadQuestion(), Front::kWhole) + OnDevice(HoursQuestion(), Front::kNewLine);
+}
+
 std::string NameQuestion() {
   return "File name missing or blank - please enter file name" + kCrLf + "UNIT 1? ";
 }

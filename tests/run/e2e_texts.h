@@ -51,6 +51,11 @@ std::string InFile(const Records& records);
 // Each record of a report file split back into its lines (without CR LF).
 Records Lines(const std::string& bytes);
 
+// The screen of a dialogue whose three answers are each accepted at once,
+// on a screen channel of its own (redirected input), up to the line that
+// the hours question leaves open. Still UTF-8.
+std::string AcceptedDialogue();
+
 // The bytes written straight to the screen to ask for the report file's name.
 std::string NameQuestion();
 

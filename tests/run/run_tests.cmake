@@ -8,8 +8,11 @@ loadgraph_test(e2e_tests
   ${CMAKE_CURRENT_LIST_DIR}/e2e_report_shape.cpp
   ${CMAKE_CURRENT_LIST_DIR}/e2e_redirected_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/e2e_early_end_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/e2e_report_target_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/e2e_command_line_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/e2e_terminal_test.cpp)
 target_compile_definitions(e2e_tests PRIVATE LOADGRAPH_E2E_BUILD_DIR="${PROJECT_BINARY_DIR}"
-                                             LOADGRAPH_E2E_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+                                             LOADGRAPH_E2E_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                             LOADGRAPH_E2E_VERSION="${PROJECT_VERSION}")
 # The tests run the program itself, so it must be built first.
 add_dependencies(e2e_tests loadgraph)

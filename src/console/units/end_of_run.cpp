@@ -59,6 +59,9 @@ int CloseChannel(UnitChannel& channel) {
     }
     channel.ownsHandle = false;
   }
+  // A file this run made and then could not write holds no report; it is
+  // not left behind as if it did.
+  if (channel.failed && channel.createdByRun) gPlatform.unlink(channel.name);
   if (channel.printer > 0) {
     result |= WaitForPrinter(channel);
     channel.printer = 0;

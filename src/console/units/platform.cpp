@@ -38,6 +38,18 @@ int SystemFstat(int fd, struct stat* status) {
   return ::fstat(fd, status);
 }
 
+int SystemStat(const char* path, struct stat* status) {
+  return ::stat(path, status);
+}
+
+int SystemLstat(const char* path, struct stat* status) {
+  return ::lstat(path, status);
+}
+
+int SystemUnlink(const char* path) {
+  return ::unlink(path);
+}
+
 int SystemIsatty(int fd) {
   return ::isatty(fd);
 }
@@ -62,8 +74,12 @@ int SystemSpawnPrinter(pid_t* pid, int inputFd) {
   if (failure == 0) failure = posix_spawn_file_actions_adddup2(&actions, 2, 1);
   if (failure == 0) failure = posix_spawnattr_setsigdefault(&attributes, &defaults);
   if (failure == 0) failure = posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  // The job is titled, so that it shows in the queue under the program's
+  // name rather than as standard input.
   char command[] = "lp";
-  char* arguments[] = {command, nullptr};
+  char titleOption[] = "-t";
+  char title[] = "loadgraph";
+  char* arguments[] = {command, titleOption, title, nullptr};
   if (failure == 0) failure = posix_spawnp(pid, command, &actions, &attributes, arguments, environ);
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
@@ -74,9 +90,9 @@ pid_t SystemWaitpid(pid_t pid, int* status, int options) {
   return ::waitpid(pid, status, options);
 }
 
-constexpr PlatformCalls kOwnCalls = {&SystemRead,   &SystemWrite,        &SystemOpen,
-                                     &SystemClose,  &SystemFtruncate,    &SystemFstat,
-                                     &SystemIsatty, &SystemSpawnPrinter, &SystemWaitpid};
+constexpr PlatformCalls kOwnCalls = {
+    &SystemRead, &SystemWrite, &SystemOpen,   &SystemClose,  &SystemFtruncate,    &SystemFstat,
+    &SystemStat, &SystemLstat, &SystemUnlink, &SystemIsatty, &SystemSpawnPrinter, &SystemWaitpid};
 
 }  // namespace
 

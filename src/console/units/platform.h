@@ -17,6 +17,9 @@ struct PlatformCalls {
   int (*close)(int fd);
   int (*ftruncate)(int fd, off_t length);
   int (*fstat)(int fd, struct stat* status);
+  int (*stat)(const char* path, struct stat* status);
+  int (*lstat)(const char* path, struct stat* status);
+  int (*unlink)(const char* path);
   int (*isatty)(int fd);
   // Starts the print command with its standard input on inputFd; returns 0
   // or an errno value, like posix_spawnp.

@@ -3,6 +3,7 @@
 #include <langinfo.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 
 #include "console/cp866.h"
@@ -16,6 +17,19 @@ namespace {
 // Room for the bytes in front of a record and a whole record, converted.
 char gConverted[kUtf8PerByte * (kFrontRoom + kDeviceRecordSize)];
 
+// A locale that cannot be set (its name is not generated on this machine,
+// as often in containers and over ssh) is taken by its name, as other
+// terminal programs take it: the first of LC_ALL, LC_CTYPE and LANG that is
+// not empty wants UTF-8 when it says "UTF-8" or "utf8", in any case.
+bool LocaleNameWantsUtf8() {
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* name = std::getenv(variable);
+    if (name == nullptr || *name == '\0') continue;
+    return strcasestr(name, "UTF-8") != nullptr || strcasestr(name, "utf8") != nullptr;
+  }
+  return false;
+}
+
 // Whether the terminal's locale wants UTF-8. Asked once, and only when a
 // terminal is about to be written, because reading the locale costs time at
 // the start of every run.
@@ -25,6 +39,8 @@ bool TerminalWantsUtf8() {
     console.localeChecked = true;
     if (std::setlocale(LC_CTYPE, "") != nullptr) {
       console.utf8Locale = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    } else {
+      console.utf8Locale = LocaleNameWantsUtf8();
     }
   }
   return console.utf8Locale;

@@ -7,6 +7,7 @@
 
 #include "console/units/decimal_text.h"
 #include "console/units/platform.h"
+#include "console/units/unit_table.h"
 #include "console/units/units.h"
 
 namespace loadgraph {
@@ -73,7 +74,39 @@ char* AppendText(char* out, const char* text) {
   return Append(out, text, std::strlen(text));
 }
 
+char EscapeLetter(unsigned char byte) {
+  switch (byte) {
+    case '\n':
+      return 'n';
+    case '\r':
+      return 'r';
+    case '\t':
+      return 't';
+    default:
+      return 0;
+  }
+}
+
 }  // namespace
+
+char* AppendVisible(char* out, const char* text, std::size_t length) {
+  for (std::size_t i = 0; i < length; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 32 && byte != 127) {
+      *out++ = text[i];
+      continue;
+    }
+    *out++ = '\\';
+    if (const char letter = EscapeLetter(byte)) {
+      *out++ = letter;
+    } else {
+      *out++ = static_cast<char>('0' + (byte >> 6));
+      *out++ = static_cast<char>('0' + ((byte >> 3) & 7));
+      *out++ = static_cast<char>('0' + (byte & 7));
+    }
+  }
+  return out;
+}
 
 Failure OpenFailure(int error) {
   return Lookup(kOpenFailures, error, {6412, "the system refused the request, error", -1});
@@ -95,11 +128,12 @@ Failure WriteFailure(int error) {
 
 void WriteRunDiagnostic(Statement statement, const char* name, std::size_t nameLength,
                         const Failure& failure) {
-  char text[384];
+  // The frame and the longest words take well under 192 bytes.
+  char text[192 + kVisibleRoom * kNameRoom];
   char* out = AppendText(text, "\r\nrun-time error F");
   out = AppendDecimal(out, static_cast<unsigned>(failure.number), 4);
   out = AppendText(out, kStatementWords[static_cast<int>(statement)]);
-  out = Append(out, name, nameLength);
+  out = AppendVisible(out, name, nameLength);
   out = AppendText(out, ")\r\n- ");
   out = AppendText(out, failure.text);
   if (failure.detail >= 0) {

@@ -33,13 +33,22 @@ inline constexpr Failure kNameEndedInput = {6501, "the input ended while the fil
                                             -1};
 inline constexpr Failure kNameReadFailed = {6501, "reading the file name from the input failed",
                                             -1};
+inline constexpr Failure kDanglingLink = {
+    6416, "the name is a symbolic link to a file that does not exist", -1};
 inline constexpr Failure kZeroByteInName = {
     6412, "the name holds a zero byte, which no file name may hold", -1};
 inline constexpr Failure kPrinterStatus = {6421, "the print command lp ended with status", -1};
 inline constexpr Failure kPrinterSignal = {6421, "the print command lp was ended by signal", -1};
 
+// Appends a name as a terminal may show it: control bytes (below 32, and
+// 127) escaped as \n, \r, \t or three octal digits (\033), every other byte
+// as it is. Needs room for kVisibleRoom bytes per byte; returns the end.
+inline constexpr std::size_t kVisibleRoom = 4;
+char* AppendVisible(char* out, const char* text, std::size_t length);
+
 // Writes the diagnostic to standard error in one write: CR LF, "run-time
 // error Fnnnn: OPEN(name)" (WRITE, CLOSE), CR LF, "- " and the words, CR LF.
+// The name is at most kNameRoom bytes and is shown as AppendVisible shows it.
 void WriteRunDiagnostic(Statement statement, const char* name, std::size_t nameLength,
                         const Failure& failure);
 

@@ -11,6 +11,7 @@
 
 #include "console/units/device_names.h"
 #include "console/units/platform.h"
+#include "console/units/record_layer.h"
 #include "console/units/report_name.h"
 #include "console/units/run_diagnostic.h"
 
@@ -85,21 +86,106 @@ void StartPrinter(const Connection& connection, UnitChannel& channel) {
   channel.printer = pid;
 }
 
+// The standard stream (output first, then error) that already writes the
+// named file, or -1.
+int StreamWriting(const struct stat& named) {
+  for (const int fd : {kStdout, kStderr}) {
+    struct stat status;
+    if (gPlatform.fstat(fd, &status) == 0 && status.st_dev == named.st_dev &&
+        status.st_ino == named.st_ino) {
+      return fd;
+    }
+  }
+  return -1;
+}
+
+// The report goes on in the screen's own file: the screen's open line is
+// ended first, as the end of the run would have ended it, so that the
+// report begins on a line of its own and the screen owes no line end after
+// it.
+void EndScreenLine() {
+  UnitChannel& screen = Console().screen;
+  if (!screen.lineOpen || screen.failed) return;
+  screen.lineOpen = false;
+  screen.continueLine = false;
+  const int error = SendOnDevice(screen, "\r\n", 2);
+  if (error != 0) {
+    screen.failed = true;
+    StopRun(Statement::write, screen.name, screen.nameLength, WriteFailure(error));
+  }
+}
+
+// A name for the file a standard stream already writes (/dev/stdout, a
+// path of the file that standard output appends to): opening it again
+// would cut the file and write it from its start over what the stream has
+// written, so the report is written through the stream itself, behind
+// what it holds, and nothing is cut.
+void WriteThroughStream(int fd, UnitChannel& channel) {
+  if (fd == kStdout) EndScreenLine();
+  channel.handle = fd;
+  channel.ownsHandle = false;
+  channel.awaitingFirstWrite = false;
+}
+
+// An existing name: a regular file is opened for reading and writing, or
+// for writing only when its mode refuses reading; anything else (a FIFO, a
+// device, a socket) for writing only, so that a FIFO waits for its reader
+// as the shell's ">" does instead of being read by this program itself.
+int OpenExisting(const char* name, bool regular) {
+  constexpr int kCommon = O_NOCTTY | O_CLOEXEC;
+  if (!regular) return gPlatform.open(name, O_WRONLY | kCommon, 0);
+  const int fd = gPlatform.open(name, O_RDWR | kCommon, 0);
+  if (fd >= 0 || errno != EACCES) return fd;
+  return gPlatform.open(name, O_WRONLY | kCommon, 0);
+}
+
+// A name whose file is missing, yet cannot be created because the name is
+// taken: a symbolic link to nothing.
+bool IsDanglingLink(const char* name) {
+  struct stat link;
+  struct stat target;
+  return gPlatform.lstat(name, &link) == 0 && S_ISLNK(link.st_mode) &&
+         gPlatform.stat(name, &target) != 0;
+}
+
+// Creates a missing file; the creation fails if a file of that name exists
+// by then, and a name taken by a symbolic link to nothing is refused as
+// what it is.
+int CreateFile(const Connection& connection) {
+  const int fd =
+      gPlatform.open(connection.name, O_RDWR | O_NOCTTY | O_CLOEXEC | O_CREAT | O_EXCL, 0666);
+  if (fd < 0 && errno == EEXIST) {
+    if (IsDanglingLink(connection.name)) Refuse(connection, kDanglingLink);
+    errno = EEXIST;  // the look at the link must not change the failure
+  }
+  return fd;
+}
+
 // A missing file is created (read and write for all, the umask applying);
 // an existing one is opened without creating it and is emptied at the first
-// write of the run.
+// write of the run when it is a regular file.
 void OpenDiskFile(const Connection& connection, UnitChannel& channel) {
-  constexpr int kFlags = O_RDWR | O_NOCTTY | O_CLOEXEC;
-  int fd = gPlatform.open(connection.name, kFlags, 0);
+  struct stat named;
+  int fd = -1;
+  if (gPlatform.stat(connection.name, &named) == 0) {
+    const int stream = StreamWriting(named);
+    if (stream >= 0) {
+      WriteThroughStream(stream, channel);
+      TakeIdentity(connection, channel);
+      return;
+    }
+    fd = OpenExisting(connection.name, S_ISREG(named.st_mode));
+  }
   bool created = false;
   if (fd < 0 && errno == ENOENT) {
-    fd = gPlatform.open(connection.name, kFlags | O_CREAT | O_EXCL, 0666);
+    fd = CreateFile(connection);
     created = fd >= 0;
   }
   if (fd < 0) Refuse(connection, OpenFailure(errno));
   channel.handle = fd;
   channel.ownsHandle = true;
   channel.awaitingFirstWrite = !created;
+  channel.createdByRun = created;
   TakeIdentity(connection, channel);
 }
 

@@ -37,6 +37,8 @@ struct UnitChannel {
   // is a regular file.
   bool awaitingFirstWrite;
   bool regularFile;
+  // The file did not exist before this run made it.
+  bool createdByRun;
   // The device or file identity, for telling a second connection of one file.
   bool hasIdentity;
   // A write has failed and been reported: nothing more is sent.

@@ -67,6 +67,31 @@ TEST_F(ChannelRuns, ArgumentIsCutTo80CharactersAndTrimmed) {
   EXPECT_EQ(ReadFile(Path(name.substr(0, 78))), " x\r\n");
 }
 
+// An argument longer than 80 bytes is cut in front of a UTF-8 character
+// that the 80th byte would split; bytes that are no UTF-8 sequence are cut
+// at 80 as they stand.
+TEST_F(ChannelRuns, ArgumentCutKeepsWholeUtf8Characters) {
+  std::string cyrillic = "a";
+  for (int i = 0; i < 45; ++i) cyrillic += "Ж";
+  const std::string a77(77, 'a'), a78(78, 'a'), a79(79, 'a');
+  const struct {
+    std::string argument, name;
+  } cases[] = {
+      {cyrillic, cyrillic.substr(0, 79)},  // two-byte letters, the 40th split
+      {a78 + "€x", a78},                   // a three-byte sign split after two
+      {a77 + "\U0001F600", a77},           // a four-byte sign split after three
+      {a79 + "Ж", a79},                    // only the lead byte within the limit
+      {a78 + "Жb", a78 + "Ж"},             // the letter ends at the limit: kept
+      {a79 + "\xa0\xa1", a79 + "\xa0"},    // code page 866 letters: cut at 80
+  };
+  for (const auto& c : cases) {
+    const ProbeResult result = RunProbe(Run({c.argument}, "w 1  x", ""));
+    EXPECT_EQ(result.status, 0) << c.name;
+    EXPECT_EQ(ReadFile(Path(c.name)), " x\r\n") << c.name;
+    RemoveScratchDirectory(Path(c.name));
+  }
+}
+
 TEST_F(ChannelRuns, ExistingFileIsReplacedAndNewFileCreatedForAll) {
   WriteFile(Path("old.txt"), std::string(5000, 'z'));
   const mode_t saved = umask(0);
@@ -92,6 +117,21 @@ TEST_F(ChannelRuns, FifoAndNullDeviceAreNotCut) {
   EXPECT_EQ(read(reader, got, sizeof got), 4);
   EXPECT_EQ(std::string(got), " f\r\n");
   close(reader);
+}
+
+// A file that its mode lets be written but not read is opened for writing
+// only, and replaced like any other; run as an ordinary user, since root
+// may read it anyway.
+TEST_F(ChannelRuns, WriteOnlyFileIsReplacedForAnOrdinaryUser) {
+  WriteFile(Path("wo.txt"), std::string(300, 'z'));
+  ASSERT_EQ(chmod(Path("wo.txt").c_str(), 0222), 0);
+  ProbeRun run = Run({"wo.txt"}, "w 1  a", "");
+  run.wrapper = {"setpriv", "--reuid", "65534", "--regid", "65534", "--clear-groups"};
+  const ProbeResult result = RunProbe(run);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.errors, "");
+  ASSERT_EQ(chmod(Path("wo.txt").c_str(), 0644), 0);
+  EXPECT_EQ(ReadFile(Path("wo.txt")), " a\r\n");
 }
 
 struct DeviceCase {
@@ -138,13 +178,16 @@ TEST_F(ChannelRuns, MissingParallelPortIsAConnectionFailure) {
   EXPECT_NE(access(Path("lpt2").c_str(), F_OK), 0);
 }
 
-// The printer is the print command, fed the report as UTF-8; a stand-in
-// first on the search path keeps what it is given.
+// The printer is the print command, fed the report as UTF-8 under a job
+// title that a planner finds in the queue; a stand-in first on the search
+// path keeps what it is given and its arguments, one a line.
 class PrinterRuns : public ChannelRuns {
  protected:
   PrinterRuns() {
     mkdir(Path("bin").c_str(), 0777);
-    WriteFile(Path("bin/lp"), "#!/bin/sh\ncat > \"$LP_CAPTURE\"\nexit \"${LP_STATUS:-0}\"\n");
+    WriteFile(Path("bin/lp"),
+              "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$LP_CAPTURE.args\"\ncat > \"$LP_CAPTURE\"\n"
+              "exit \"${LP_STATUS:-0}\"\n");
     chmod(Path("bin/lp").c_str(), 0755);
   }
   ProbeRun PrinterRun(const char* name, const std::string& status) const {
@@ -162,6 +205,7 @@ TEST_F(PrinterRuns, ReceiveTheReportInUtf8) {
     EXPECT_EQ(result.errors, "") << name;
     EXPECT_EQ(result.screen, "a\r\n") << name;
     EXPECT_EQ(ReadFile(Path("printed")), "Пик ╔═╗\r\n\r\nx\r\n") << name;
+    EXPECT_EQ(ReadFile(Path("printed.args")), "-t\nloadgraph\n") << name;
   }
 }
 

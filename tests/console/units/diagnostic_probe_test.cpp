@@ -47,6 +47,21 @@ TEST_F(RealFailures, FileAsADirectoryOfThePathIsF6416) {
             Diagnostic("F6416: OPEN(plain/x.txt", "a part of the path is not a directory"));
 }
 
+// A symbolic link whose target does not exist is not followed to create
+// the target, and is named as what it is.
+TEST_F(RealFailures, DanglingSymbolicLinkIsF6416) {
+  ASSERT_EQ(symlink("missing.txt", Path("link").c_str()), 0);
+  ASSERT_EQ(symlink("nodir/x.txt", Path("deep").c_str()), 0);
+  for (const char* name : {"link", "deep"}) {
+    const ProbeResult result = Run(name, "w 1  x");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errors,
+              Diagnostic(std::string("F6416: OPEN(") + name,
+                         "the name is a symbolic link to a file that does not exist"));
+  }
+  EXPECT_NE(access(Path("missing.txt").c_str(), F_OK), 0);
+}
+
 TEST_F(RealFailures, DirectoryAsTheNameIsF6414) {
   ASSERT_EQ(mkdir(Path("sub").c_str(), 0777), 0);
   const ProbeResult result = Run("sub", "w 1  x");
@@ -96,6 +111,29 @@ TEST_F(RealFailures, FullDeviceIsF6422WhileWritingAndClosing) {
   EXPECT_EQ(closing.status, 1);
   EXPECT_EQ(closing.errors, Diagnostic("F6422: CLOSE(/dev/full", "no space left on the device"));
   EXPECT_EQ(closing.screen, "after\r\n");
+}
+
+// Files may grow to 512 bytes only (the file-size limit, its signal
+// ignored), so a block of the report cannot be written while the short
+// diagnostic still can. A file this run created and could not write is
+// removed; a file that was there before is left.
+TEST_F(RealFailures, FileThatCannotBeWrittenIsRemovedWhenTheRunCreatedIt) {
+  const std::vector<std::string> limit = {"sh", "-c",
+                                          "trap '' XFSZ; ulimit -f 1; exec \"$0\" \"$@\""};
+  const char* kTooLarge = "the file has reached the largest size allowed";
+  const ProbeResult writing = Run("new.txt", "l 1 1100", limit);
+  EXPECT_EQ(writing.status, 1);
+  EXPECT_EQ(writing.errors, Diagnostic("F6422: WRITE(new.txt", kTooLarge));
+  EXPECT_NE(access(Path("new.txt").c_str(), F_OK), 0) << "left behind while writing";
+  const ProbeResult closing = Run("new.txt", "l 1 600", limit);
+  EXPECT_EQ(closing.status, 1);
+  EXPECT_EQ(closing.errors, Diagnostic("F6422: CLOSE(new.txt", kTooLarge));
+  EXPECT_NE(access(Path("new.txt").c_str(), F_OK), 0) << "left behind while closing";
+  WriteFile(Path("old.txt"), "before");
+  const ProbeResult existing = Run("old.txt", "l 1 1100", limit);
+  EXPECT_EQ(existing.status, 1);
+  EXPECT_EQ(existing.errors, Diagnostic("F6422: WRITE(old.txt", kTooLarge));
+  EXPECT_EQ(access(Path("old.txt").c_str(), F_OK), 0) << "a file of the user's removed";
 }
 
 TEST_F(RealFailures, FullScreenIsF6422) {

@@ -48,6 +48,32 @@ TEST(RunDiagnostics, HaveTheirExactLayoutOnStandardError) {
   EXPECT_EQ(gCaptured[kStderr].sizes.size(), 3u);  // each diagnostic in one write
 }
 
+// A name cannot send control bytes to the terminal that shows the
+// diagnostic: they are shown escaped; every other byte as it is.
+TEST(RunDiagnostics, ShowControlBytesOfTheNameEscaped) {
+  const struct {
+    std::string name;
+    std::string shown;
+  } cases[] = {
+      {"a\033[2Jb", "a\\033[2Jb"},
+      {"line\nnext\r\tend", "line\\nnext\\r\\tend"},
+      {std::string("a\0b\x01\x7f", 5), "a\\000b\\001\\177"},
+      {"Жx\\y ~", "Жx\\y ~"},
+      {std::string(81, '\x1b'),
+       [] {
+         std::string all;
+         for (int i = 0; i < 81; ++i) all += "\\033";
+         return all;
+       }()},
+  };
+  for (const auto& c : cases) {
+    CaptureScope capture;
+    WriteRunDiagnostic(Statement::open, c.name.data(), c.name.size(), OpenFailure(ENOENT));
+    EXPECT_EQ(gCaptured[kStderr].bytes,
+              "\r\nrun-time error F6416: OPEN(" + c.shown + ")\r\n- no such file or directory\r\n");
+  }
+}
+
 // Failures the system will not produce on demand, through a stand-in for
 // one system call; and the unit table's own refusals, caused for real.
 int gFailingError = 0;

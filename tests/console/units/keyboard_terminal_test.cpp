@@ -86,14 +86,37 @@ TEST_F(TerminalRuns, NameAnswerLosesOnlyItsLineEnd) {
 }
 
 // Code page 866 becomes UTF-8 on a terminal whose locale wants it; the
-// report file keeps its code page 866 bytes.
+// report file keeps its code page 866 bytes. A locale this machine does not
+// have is taken by its name: the first of LC_ALL, LC_CTYPE and LANG that is
+// not empty wants UTF-8 when it says "UTF-8" or "utf8", in any case.
 TEST_F(TerminalRuns, CodePageBecomesUtf8OnlyInAUtf8Locale) {
   const std::string script = "w 0  \\x8f\\xa8\\xaa \\xc9\\xcd\\xbb\nw 1  \\x8f\\xa8\\xaa";
-  const ProbeResult utf8 = Run({"out.txt"}, script, "", {"LC_ALL=C.UTF-8"});
-  EXPECT_EQ(utf8.screen, "Пик ╔═╗\r\n");
-  EXPECT_EQ(ReadFile(dir + "/out.txt"), " \x8f\xa8\xaa\r\n");
-  const ProbeResult plain = Run({"out.txt"}, script, "", {"LC_ALL=C"});
-  EXPECT_EQ(plain.screen, "\x8f\xa8\xaa \xc9\xcd\xbb\r\n");
+  const std::string utf8 = "Пик ╔═╗\r\n";
+  const std::string cp866 = "\x8f\xa8\xaa \xc9\xcd\xbb\r\n";
+  const struct {
+    const char* all;
+    const char* ctype;
+    const char* lang;
+    const std::string& screen;
+  } cases[] = {
+      {"C.UTF-8", "", "", utf8},
+      {"C", "", "en_US.UTF-8", cp866},
+      {"xx_XX.UTF-8", "", "", utf8},
+      {"", "xx_XX.utf8", "", utf8},
+      {"", "", "xx_XX.Utf-8", utf8},
+      {"", "", "xx_XX.UTF8", utf8},
+      {"xx_XX.ISO-8859-5", "", "xx_XX.UTF-8", cp866},
+      {"", "xx_XX.KOI8-R", "xx_XX.UTF-8", cp866},
+      {"", "", "", cp866},
+  };
+  for (const auto& c : cases) {
+    const ProbeResult result =
+        Run({"out.txt"}, script, "",
+            {std::string("LC_ALL=") + c.all, std::string("LC_CTYPE=") + c.ctype,
+             std::string("LANG=") + c.lang});
+    EXPECT_EQ(result.screen, c.screen) << c.all << " " << c.ctype << " " << c.lang;
+    EXPECT_EQ(ReadFile(dir + "/out.txt"), " \x8f\xa8\xaa\r\n");
+  }
 }
 
 }  // namespace
