@@ -169,6 +169,20 @@ TEST_F(OutputSafety, RefusedCommandLineCreatesNothing) {
   EXPECT_EQ(Names(dir), Names_{"r.txt"});
 }
 
+// --help and --version write to standard output like any output, and
+// read no report.
+TEST_F(OutputSafety, HelpAndVersionGoToStandardOutput) {
+  const CommandResult version = RunPlot(dir, {"--version"});
+  EXPECT_EQ(version.exitStatus, 0);
+  EXPECT_EQ(version.out, "loadgraph-plot " LOADGRAPH_VERSION "\n");
+  const CommandResult help = RunPlot(dir, {"--help", "missing.txt"});
+  EXPECT_EQ(help.exitStatus, 0) << help.err;
+  EXPECT_TRUE(help.out.starts_with("Usage: loadgraph-plot [OPTION]... REPORT...\n")) << help.out;
+  const CommandResult full = RunShell(dir, "exec \"$PLOT\" --help >/dev/full");
+  EXPECT_EQ(full.exitStatus, 2);
+  EXPECT_EQ(full.err, "loadgraph-plot: standard output: cannot write: No space left on device\n");
+}
+
 // A picture has no place on a terminal; a table has.
 TEST_F(OutputSafety, PictureToATerminalAsksForAFile) {
   const CommandResult picture = RunShell(dir, "script -qec '\"$PLOT\" r.txt' /dev/null");

@@ -38,6 +38,7 @@ loadgraph_test(plot_run_tests
   ${CMAKE_CURRENT_LIST_DIR}/report_faults_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/output_safety_tests.cpp)
 target_link_libraries(plot_run_tests PRIVATE loadgraph_plot_test_run)
+target_compile_definitions(plot_run_tests PRIVATE LOADGRAPH_VERSION="${PROJECT_VERSION}")
 add_dependencies(plot_run_tests loadgraph-plot)
 
 if(LOADGRAPH_GROFF_PROGRAM)
