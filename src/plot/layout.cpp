@@ -85,8 +85,8 @@ std::size_t CodePoints(const std::string& text) {
       std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-double TextWidth(const std::string& text, TextRole role, double scale) {
-  return static_cast<double>(CodePoints(text)) * kCharWidth * FontSize(role) * scale;
+double TextWidth(const std::string& text, double scale) {
+  return static_cast<double>(CodePoints(text)) * kCharWidth * kFontSize * scale;
 }
 
 double MapX(const Panel& panel, double value) {
@@ -161,7 +161,7 @@ int LegendRows(double width, double s, std::size_t studies) {
 double WidestTickLabel(const Axis& axis, double scale) {
   double widest = 0;
   for (double tick : axis.ticks) {
-    widest = std::max(widest, TextWidth(TickLabel(tick, axis.step), TextRole::tick, scale));
+    widest = std::max(widest, TextWidth(TickLabel(tick, axis.step), scale));
   }
   return widest;
 }
@@ -214,16 +214,16 @@ struct Builder {
   void AddKey(const Panel& panel, const char* const (&names)[2], int study) {
     double width = 0;
     for (const char* name : names) {
-      width += (kSampleLength + kSampleGap) * s + TextWidth(name, TextRole::legend, s);
+      width += (kSampleLength + kSampleGap) * s + TextWidth(name, s);
     }
     width += kKeyEntryGap * s;
     double x = panel.plot.left + panel.plot.width - width;
-    const double y = (kMargin + kKeyTop) * s + FontSize(TextRole::legend) * s * 0.6;
+    const double y = (kMargin + kKeyTop) * s + kFontSize * s * 0.6;
     for (int series = 0; series < 2; ++series) {
       page.samples.push_back({{x, y}, {x + kSampleLength * s, y}, study, series});
       x += (kSampleLength + kSampleGap) * s;
       AddText(names[series], {x, y}, TextRole::legend, Align::start, true);
-      x += TextWidth(names[series], TextRole::legend, s) + kKeyEntryGap * s;
+      x += TextWidth(names[series], s) + kKeyEntryGap * s;
     }
   }
 
@@ -361,8 +361,7 @@ PageLayout LayOutPage(std::span<const Study> studies, double width, double heigh
   const double energyLabels = WidestTickLabel(
       RoundAxis(Energies(studies).low, Energies(studies).high, kEnergyIntervals, !fit), s);
   const double integralGap =
-      std::max(kIntegralGap * s,
-               (energyLabels + TextWidth("24", TextRole::tick, s)) / 2 + kLabelSpacing * s);
+      std::max(kIntegralGap * s, (energyLabels + TextWidth("24", s)) / 2 + kLabelSpacing * s);
   const double plots = right - left - kPanelGap * s - dailyLabels - integralGap;
 
   const auto place = [&](Panel& panel, double x, double w) {
