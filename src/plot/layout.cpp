@@ -106,38 +106,42 @@ Axis EvenAxis(int count, int step) {
   return axis;
 }
 
-// Each value a step over its own interval [k, k + 1] of the horizontal axis.
-std::vector<std::vector<Point>> StepRuns(const Panel& panel, std::span<const Reading> values) {
+// Runs of the points present: a missing point ends a run, so the line has a
+// gap there.
+template <typename Present, typename Add>
+std::vector<std::vector<Point>> Runs(std::size_t count, Present present, Add add) {
   std::vector<std::vector<Point>> runs;
   bool open = false;
-  for (std::size_t k = 0; k < values.size(); ++k) {
-    if (!values[k]) {
+  for (std::size_t k = 0; k < count; ++k) {
+    if (!present(k)) {
       open = false;
       continue;
     }
     if (!open) runs.emplace_back();
     open = true;
-    const double y = Snap(MapY(panel, *values[k]));
-    runs.back().push_back({Snap(MapX(panel, static_cast<double>(k))), y});
-    runs.back().push_back({Snap(MapX(panel, static_cast<double>(k + 1))), y});
+    add(k, runs.back());
   }
   return runs;
 }
 
+// Each value a step over its own interval [k, k + 1] of the horizontal axis.
+std::vector<std::vector<Point>> StepRuns(const Panel& panel, std::span<const Reading> values) {
+  return Runs(
+      values.size(), [&](std::size_t k) { return values[k].has_value(); },
+      [&](std::size_t k, std::vector<Point>& run) {
+        const double y = Snap(MapY(panel, *values[k]));
+        run.push_back({Snap(MapX(panel, static_cast<double>(k))), y});
+        run.push_back({Snap(MapX(panel, static_cast<double>(k + 1))), y});
+      });
+}
+
 std::vector<std::vector<Point>> LineRuns(const Panel& panel, std::span<const Reading> xs,
                                          std::span<const Reading> ys) {
-  std::vector<std::vector<Point>> runs;
-  bool open = false;
-  for (std::size_t k = 0; k < xs.size(); ++k) {
-    if (!xs[k] || !ys[k]) {
-      open = false;
-      continue;
-    }
-    if (!open) runs.emplace_back();
-    open = true;
-    runs.back().push_back({Snap(MapX(panel, *xs[k])), Snap(MapY(panel, *ys[k]))});
-  }
-  return runs;
+  return Runs(
+      xs.size(), [&](std::size_t k) { return xs[k] && ys[k]; },
+      [&](std::size_t k, std::vector<Point>& run) {
+        run.push_back({Snap(MapX(panel, *xs[k])), Snap(MapY(panel, *ys[k]))});
+      });
 }
 
 void AddGrid(Panel& panel) {
