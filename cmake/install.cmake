@@ -27,6 +27,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # from dpkg-shlibdeps run on the packaged program.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
+# The package holds the program alone; loadgraph-plot is the component "plot".
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};Unspecified;/")
 # The package carries the manual page gzip-compressed (with the maximum level and
 # no name or time stamp), as Debian wants; a plain `cmake --install` leaves it as
 # it is. The script runs on the staging folder, after the install step of the

@@ -21,7 +21,7 @@ struct CommandLine {
   std::vector<std::string> reports;   // as given; "-" is standard input
   std::optional<std::string> output;  // -o; none: standard output
   OutputFormat format = OutputFormat::svg;
-  PictureOptions picture;  // its format follows `format` for pictures
+  PictureOptions picture{PictureFormat::svg};  // its format follows `format`
   CsvTable table = CsvTable::day;
   CsvSeparator separator = CsvSeparator::comma;
 };

@@ -3,6 +3,7 @@
 // summary figures. Every input is read and checked before anything is
 // written; every failure ends the run with a message and exit status 2.
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,10 @@ std::string Output(const CommandLine& line, const std::vector<Study>& studies) {
 
 int Run(const std::vector<std::string>& args) {
   const CommandLine line = ParseCommandLine(args);
-  if (line.action == Action::help) return WriteStandardOutput(HelpText()), 0;
-  if (line.action == Action::version) return WriteStandardOutput(VersionText()), 0;
+  if (line.action == Action::help || line.action == Action::version) {
+    WriteStandardOutput(line.action == Action::help ? HelpText() : VersionText());
+    return 0;
+  }
   const bool picture = line.action == Action::output && line.format != OutputFormat::csv;
   if (picture && !line.output && StandardOutputIsTerminal()) {
     throw PlotError("standard output is a terminal: name the picture's file with -o FILE");

@@ -1,5 +1,6 @@
 // `cmake --install` from this build puts the program and its manual page in
-// place, under a prefix and under DESTDIR, and nothing else.
+// place (and loadgraph-plot with its page when it is built), under a prefix
+// and under DESTDIR, and nothing else.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -48,7 +49,12 @@ TEST(InstallTest, PutsExactlyTheProgramAndItsManualPageInPlace) {
     const CommandResult result = Install(scratch, c);
     ASSERT_EQ(result.exitStatus, 0) << result.out << result.err;
 
-    const std::vector<std::string> expected{"bin/loadgraph", "share/man/man1/loadgraph.1"};
+    const std::vector<std::string> expected =
+        LOADGRAPH_PLOT_BUILT
+            ? std::vector<std::string>{"bin/loadgraph", "bin/loadgraph-plot",
+                                       "share/man/man1/loadgraph-plot.1",
+                                       "share/man/man1/loadgraph.1"}
+            : std::vector<std::string>{"bin/loadgraph", "share/man/man1/loadgraph.1"};
     const fs::path root = InstallRoot(scratch, c);
     EXPECT_EQ(FilesBelow(root), expected);
     if (c.useDestDir) {

@@ -13,3 +13,39 @@ add_test(NAME plot_read_back
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/tools/read_check.py
                  $<TARGET_FILE:loadgraph> $<TARGET_FILE:report-values>
                  $<TARGET_FILE:plot-study-values> ${PROJECT_SOURCE_DIR}/tests/run/data)
+
+# The tables as CSV, read back with Python's csv module, for every table and
+# separator.
+add_test(NAME plot_csv_read_back
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/tools/csv_check.py
+                 $<TARGET_FILE:loadgraph-plot> $<TARGET_FILE:loadgraph>
+                 $<TARGET_FILE:plot-study-values> ${PROJECT_SOURCE_DIR}/tests/run/data)
+
+# Runs of the built loadgraph-plot on reports made for a test.
+add_library(loadgraph_plot_test_run STATIC ${CMAKE_CURRENT_LIST_DIR}/plot_run.cpp)
+target_link_libraries(loadgraph_plot_test_run PUBLIC loadgraph_install_command)
+
+# The reader's pieces, the summary figures and the command line, in process.
+loadgraph_test(plot_parts_tests
+  ${CMAKE_CURRENT_LIST_DIR}/report_cells_tests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/summary_tests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/command_line_tests.cpp)
+target_link_libraries(plot_parts_tests PRIVATE loadgraph_plot_cli loadgraph_plot_tables
+                                               loadgraph_plot_read loadgraph_plot_test_run)
+
+# Bad reports and the safety of the output, on the program itself.
+loadgraph_test(plot_run_tests
+  ${CMAKE_CURRENT_LIST_DIR}/report_faults_tests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/output_safety_tests.cpp)
+target_link_libraries(plot_run_tests PRIVATE loadgraph_plot_test_run)
+add_dependencies(plot_run_tests loadgraph-plot)
+
+if(LOADGRAPH_GROFF_PROGRAM)
+  loadgraph_test(plot_manual_page_tests ${CMAKE_CURRENT_LIST_DIR}/manual_page_tests.cpp)
+  target_link_libraries(plot_manual_page_tests PRIVATE loadgraph_plot_cli loadgraph_plot_tables
+                                                       loadgraph_plot_read loadgraph_plot_test_run)
+  target_compile_definitions(plot_manual_page_tests PRIVATE
+                             LOADGRAPH_GROFF="${LOADGRAPH_GROFF_PROGRAM}")
+elseif("$ENV{CI}" STREQUAL "true")
+  add_test(NAME plot_manual_page_needs_groff COMMAND sh -c "echo 'groff is missing'; exit 1")
+endif()

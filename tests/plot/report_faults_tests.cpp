@@ -1,0 +1,181 @@
+// Every kind of file that is not a report as loadgraph writes it is refused
+// with "loadgraph-plot: FILE:LINE: expected ..., found ..." and exit status
+// 2, and no output is created or changed, also when the bad report stands
+// among good ones.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "plot/plot_run.h"
+
+namespace loadgraph::plot::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Lines_ = std::vector<std::string>;
+
+struct Fault {
+  const char* name;
+  std::function<std::string()> report;
+  const char* message;  // after "loadgraph-plot: bad.txt:"
+};
+
+void PrintTo(const Fault& fault, std::ostream* out) {
+  *out << fault.name;
+}
+
+std::string FarSouth() {
+  return GoldenReport("far_south_120000_8760");
+}
+
+// The golden report with one line changed by `change`, or removed when it
+// gives nothing.
+std::string WithLine(std::size_t number, const std::function<std::string(std::string)>& change) {
+  Lines_ lines = Lines(FarSouth());
+  std::string changed = change(lines[number - 1]);
+  if (changed.empty()) {
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(number - 1));
+  } else {
+    lines[number - 1] = changed;
+  }
+  return Joined(lines);
+}
+
+std::string Replaced(std::string line, const std::string& from, const std::string& to) {
+  const std::size_t at = line.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return line.replace(at, from.size(), to);
+}
+
+std::string FirstLines(std::size_t count) {
+  const Lines_ lines = Lines(FarSouth());
+  return Joined(Lines_(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(count)));
+}
+
+const Fault kFaults[] = {
+    {"EmptyFile", [] { return std::string(); },
+     "1: expected the title of the annual table "
+     "\"ГОДОВОЙ ГРАФИК МАКСИМАЛЬНЫХ И СРЕДНЕМЕСЯЧНЫХ НАГРУЗОК\", found the end of the file"},
+    {"NotAReport", [] { return std::string("\r\nloads, in MW\r\n"); },
+     "2: expected the title of the annual table "
+     "\"ГОДОВОЙ ГРАФИК МАКСИМАЛЬНЫХ И СРЕДНЕМЕСЯЧНЫХ НАГРУЗОК\", found \"loads, in MW\""},
+    {"ControlCharactersQuoted", [] { return std::string("\x1b[2J\x07", 5); },
+     "1: expected the title of the annual table "
+     "\"ГОДОВОЙ ГРАФИК МАКСИМАЛЬНЫХ И СРЕДНЕМЕСЯЧНЫХ НАГРУЗОК\", found \"\\x1B[2J\\x07\""},
+    {"CutShort", [] { return FirstLines(40); },
+     "41: expected the row of hour 9, found the end of the file"},
+    {"CutInTheHeading", [] { return FirstLines(29); },
+     "30: expected the column heading "
+     "\"│  │ МВТ │ MВТ │ MВТ │ ТЫС.МВТ*Ч │ MВТ │ ТЫС.МВТ*Ч │\", found the end of the file"},
+    {"NumberThatDoesNotParse",
+     [] { return WithLine(33, [](std::string l) { return Replaced(l, "125371.", "125x71."); }); },
+     "33: expected a number as the winter load of row 1, found \"125x71.\""},
+    {"NumberWithoutItsPoint",
+     [] { return WithLine(12, [](std::string l) { return Replaced(l, "117864.", " 117864"); }); },
+     "12: expected a number as the maximum of month 4, found \"117864\""},
+    {"MonthRowMissing", [] { return WithLine(13, [](std::string) { return std::string(); }); },
+     "13: expected the row of month 5 (5 in its first column), found \"6\""},
+    {"LastHourRowMissing", [] { return WithLine(56, [](std::string) { return std::string(); }); },
+     "56: expected the row of hour 24, found a rule"},
+    // The last separator of the row (byte B3 in code page 866) taken away.
+    {"RowWithAFieldMissing",
+     [] { return WithLine(40, [](std::string l) { return l.substr(0, l.rfind('\xB3')); }); },
+     "40: expected the row of hour 8, found "
+     "\"│  8  │  123847. │  117709. │  121596. │...\""},
+    {"OtherHeading",
+     [] { return WithLine(7, [](std::string l) { return Replaced(l, "PMAX", "QMAX"); }); },
+     "7: expected the column heading \"│ MECЯЦ │ PMAX MBT │ P СР. МВТ │\", found "
+     "\"│ MECЯЦ │ QMAX MBT │ P СР. МВТ │\""},
+    {"TextAfterTheReport", [] { return FarSouth() + "\r\n57 lines\r\n"; },
+     "59: expected the end of the report, found \"57 lines\""},
+};
+
+class BadReport : public ::testing::TestWithParam<Fault> {};
+
+// The bad report second of three, into an existing output and into a new
+// one, as a table and as a picture.
+TEST_P(BadReport, IsRefusedAndNoOutputIsWritten) {
+  ScratchDir scratch;
+  const fs::path dir = scratch.path();
+  WriteFile(dir / "good.txt", FarSouth());
+  WriteFile(dir / "bad.txt", GetParam().report());
+  WriteFile(dir / "kept.csv", "what was there\n");
+  WriteFile(dir / "kept.svg", "<svg/>\n");
+  const std::string message = std::string("loadgraph-plot: bad.txt:") + GetParam().message + "\n";
+  for (const char* output : {"kept.csv", "new.csv", "kept.svg", "new.pdf"}) {
+    SCOPED_TRACE(output);
+    const CommandResult run = RunPlot(dir, {"good.txt", "bad.txt", "good.txt", "-o", output});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.err, message);
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_EQ(ReadFile(dir / "kept.csv"), "what was there\n");
+  EXPECT_EQ(ReadFile(dir / "kept.svg"), "<svg/>\n");
+  EXPECT_EQ(Names(dir), (Lines_{"bad.txt", "good.txt", "kept.csv", "kept.svg"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(PlotReading, BadReport, ::testing::ValuesIn(kFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Files that cannot be read at all are named with the reason.
+TEST(PlotReading, UnreadableInputsAreNamed) {
+  ScratchDir scratch;
+  fs::create_directory(scratch.path() / "folder");
+  const struct {
+    const char* input;
+    const char* message;
+  } cases[] = {
+      {"missing.txt", "loadgraph-plot: missing.txt: cannot open: No such file or directory\n"},
+      {"folder", "loadgraph-plot: folder: cannot read: Is a directory\n"},
+  };
+  for (const auto& c : cases) {
+    const CommandResult run = RunPlot(scratch.path(), {c.input, "-o", "out.csv"});
+    EXPECT_EQ(run.exitStatus, 2) << c.input;
+    EXPECT_EQ(run.err, c.message);
+  }
+  EXPECT_EQ(Names(scratch.path()), Lines_{"folder"});
+}
+
+// An endless input is not read to its end.
+TEST(PlotReading, InputLargerThanAnyReportIsRefused) {
+  ScratchDir scratch;
+  const CommandResult run = RunPlot(scratch.path(), {"/dev/zero", "--table", "day"});
+  EXPECT_EQ(run.exitStatus, 2);
+  EXPECT_EQ(run.err,
+            "loadgraph-plot: /dev/zero:1: expected a report of at most 1048576 bytes, found a "
+            "longer file\n");
+}
+
+// Standard input is read as "-" and named "standard input" in messages.
+TEST(PlotReading, StandardInputIsNamedInMessages) {
+  ScratchDir scratch;
+  const CommandResult good = RunPlot(scratch.path(), {"-", "--table", "annual"}, FarSouth());
+  EXPECT_EQ(good.exitStatus, 0) << good.err;
+  EXPECT_EQ(good.out.substr(0, good.out.find('\n')), "month,maximum MW,average MW\r");
+  const CommandResult bad = RunPlot(scratch.path(), {"-", "--table", "annual"}, FirstLines(12));
+  EXPECT_EQ(bad.exitStatus, 2);
+  EXPECT_EQ(bad.err,
+            "loadgraph-plot: standard input:13: expected the row of month 5, found the "
+            "end of the file\n");
+}
+
+// A field of asterisks is no fault: the report is read with a warning that
+// names its line and column, and the output is written.
+TEST(PlotReading, AsterisksWarnAndTheOutputIsWritten) {
+  ScratchDir scratch;
+  const std::string report =
+      WithLine(45, [](std::string l) { return Replaced(l, "  122875.", "*********"); });
+  WriteFile(scratch.path() / "wide.txt", report);
+  const CommandResult run = RunPlot(scratch.path(), {"wide.txt", "-o", "day.csv"});
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.err,
+            "loadgraph-plot: wide.txt:45:10: warning: the winter load of row 13 is a field of "
+            "asterisks (a value too wide for its field), read as a missing point\n");
+  const Lines_ rows = Lines(ReadFile(scratch.path() / "day.csv"));
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_EQ(rows[13], "13,,115050");
+}
+
+}  // namespace
+}  // namespace loadgraph::plot::testing
