@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   const int pdf = strcmp(argv[1], "pdf") == 0;
   const double width = pdf ? 841.89 : 1600, height = pdf ? 595.28 : 1000;
   cairo_surface_t* surface =
-      png ? cairo_image_surface_create(CAIRO_FORMAT_RGB24, (int)width, (int)height)
+      png   ? cairo_image_surface_create(CAIRO_FORMAT_RGB24, (int)width, (int)height)
       : pdf ? cairo_pdf_surface_create(argv[2], width, height)
             : cairo_svg_surface_create(argv[2], width, height);
   cairo_t* cr = cairo_create(surface);

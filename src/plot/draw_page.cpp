@@ -28,12 +28,20 @@ void StrokeSegment(cairo_t* cr, Point from, Point to) {
   cairo_stroke(cr);
 }
 
+// The grid of a panel is one path: one element of an SVG, one stroke of a PDF.
 void DrawGrid(cairo_t* cr, const Panel& panel, double scale) {
   const Rect& r = panel.plot;
   SetColour(cr, kGrid);
   cairo_set_line_width(cr, kGridWidth * scale);
-  for (double x : panel.gridX) StrokeSegment(cr, {x, r.top}, {x, r.top + r.height});
-  for (double y : panel.gridY) StrokeSegment(cr, {r.left, y}, {r.left + r.width, y});
+  for (double x : panel.gridX) {
+    cairo_move_to(cr, x, r.top);
+    cairo_line_to(cr, x, r.top + r.height);
+  }
+  for (double y : panel.gridY) {
+    cairo_move_to(cr, r.left, y);
+    cairo_line_to(cr, r.left + r.width, y);
+  }
+  cairo_stroke(cr);
   SetColour(cr, kFrame);
   cairo_set_line_width(cr, kFrameWidth * scale);
   cairo_rectangle(cr, r.left, r.top, r.width, r.height);
@@ -78,25 +86,15 @@ void DrawSamples(cairo_t* cr, const PageLayout& page) {
   cairo_set_dash(cr, nullptr, 0, 0);
 }
 
-Font RoleFont(TextRole role, double scale) {
-  Font font(pango_font_description_new());
-  pango_font_description_set_family_static(font.get(), kFontFamily);
-  pango_font_description_set_weight(
-      font.get(), kFontBold[static_cast<int>(role)] ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_font_description_set_absolute_size(font.get(), FontSize(role) * scale * PANGO_SCALE);
-  return font;
-}
-
 void DrawTexts(cairo_t* cr, const PageLayout& page) {
   std::unique_ptr<PangoLayout, ObjectDeleter> layout(pango_cairo_create_layout(cr));
-  Font fonts[kFontSize.size()];
-  for (std::size_t role = 0; role < kFontSize.size(); ++role) {
-    fonts[role] = RoleFont(static_cast<TextRole>(role), page.scale);
-  }
-  SetColour(cr, kInk);
+  PangoLayout* l = layout.get();
+  const Font font(pango_font_description_new());
+  pango_font_description_set_family_static(font.get(), kFontFamily);
+  pango_font_description_set_absolute_size(font.get(), kFontSize * page.scale * PANGO_SCALE);
+  pango_layout_set_font_description(l, font.get());
   for (const Text& text : page.texts) {
-    PangoLayout* l = layout.get();
-    pango_layout_set_font_description(l, fonts[static_cast<int>(text.role)].get());
+    SetColour(cr, kTextInk[static_cast<int>(text.role)]);
     pango_layout_set_width(l,
                            text.maxWidth > 0 ? static_cast<int>(text.maxWidth * PANGO_SCALE) : -1);
     pango_layout_set_ellipsize(l,

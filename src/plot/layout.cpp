@@ -85,8 +85,8 @@ std::size_t CodePoints(const std::string& text) {
       std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-double TextWidth(const std::string& text, TextRole role, double scale) {
-  return static_cast<double>(CodePoints(text)) * kCharWidth * FontSize(role) * scale;
+double TextWidth(const std::string& text, double scale) {
+  return static_cast<double>(CodePoints(text)) * kCharWidth * kFontSize * scale;
 }
 
 double MapX(const Panel& panel, double value) {
@@ -106,38 +106,42 @@ Axis EvenAxis(int count, int step) {
   return axis;
 }
 
-// Each value a step over its own interval [k, k + 1] of the horizontal axis.
-std::vector<std::vector<Point>> StepRuns(const Panel& panel, std::span<const Reading> values) {
+// Runs of the points present: a missing point ends a run, so the line has a
+// gap there.
+template <typename Present, typename Add>
+std::vector<std::vector<Point>> Runs(std::size_t count, Present present, Add add) {
   std::vector<std::vector<Point>> runs;
   bool open = false;
-  for (std::size_t k = 0; k < values.size(); ++k) {
-    if (!values[k]) {
+  for (std::size_t k = 0; k < count; ++k) {
+    if (!present(k)) {
       open = false;
       continue;
     }
     if (!open) runs.emplace_back();
     open = true;
-    const double y = Snap(MapY(panel, *values[k]));
-    runs.back().push_back({Snap(MapX(panel, static_cast<double>(k))), y});
-    runs.back().push_back({Snap(MapX(panel, static_cast<double>(k + 1))), y});
+    add(k, runs.back());
   }
   return runs;
 }
 
+// Each value a step over its own interval [k, k + 1] of the horizontal axis.
+std::vector<std::vector<Point>> StepRuns(const Panel& panel, std::span<const Reading> values) {
+  return Runs(
+      values.size(), [&](std::size_t k) { return values[k].has_value(); },
+      [&](std::size_t k, std::vector<Point>& run) {
+        const double y = Snap(MapY(panel, *values[k]));
+        run.push_back({Snap(MapX(panel, static_cast<double>(k))), y});
+        run.push_back({Snap(MapX(panel, static_cast<double>(k + 1))), y});
+      });
+}
+
 std::vector<std::vector<Point>> LineRuns(const Panel& panel, std::span<const Reading> xs,
                                          std::span<const Reading> ys) {
-  std::vector<std::vector<Point>> runs;
-  bool open = false;
-  for (std::size_t k = 0; k < xs.size(); ++k) {
-    if (!xs[k] || !ys[k]) {
-      open = false;
-      continue;
-    }
-    if (!open) runs.emplace_back();
-    open = true;
-    runs.back().push_back({Snap(MapX(panel, *xs[k])), Snap(MapY(panel, *ys[k]))});
-  }
-  return runs;
+  return Runs(
+      xs.size(), [&](std::size_t k) { return xs[k] && ys[k]; },
+      [&](std::size_t k, std::vector<Point>& run) {
+        run.push_back({Snap(MapX(panel, *xs[k])), Snap(MapY(panel, *ys[k]))});
+      });
 }
 
 void AddGrid(Panel& panel) {
@@ -161,7 +165,7 @@ int LegendRows(double width, double s, std::size_t studies) {
 double WidestTickLabel(const Axis& axis, double scale) {
   double widest = 0;
   for (double tick : axis.ticks) {
-    widest = std::max(widest, TextWidth(TickLabel(tick, axis.step), TextRole::tick, scale));
+    widest = std::max(widest, TextWidth(TickLabel(tick, axis.step), scale));
   }
   return widest;
 }
@@ -214,16 +218,16 @@ struct Builder {
   void AddKey(const Panel& panel, const char* const (&names)[2], int study) {
     double width = 0;
     for (const char* name : names) {
-      width += (kSampleLength + kSampleGap) * s + TextWidth(name, TextRole::legend, s);
+      width += (kSampleLength + kSampleGap) * s + TextWidth(name, s);
     }
     width += kKeyEntryGap * s;
     double x = panel.plot.left + panel.plot.width - width;
-    const double y = (kMargin + kKeyTop) * s + FontSize(TextRole::legend) * s * 0.6;
+    const double y = (kMargin + kKeyTop) * s + kFontSize * s * 0.6;
     for (int series = 0; series < 2; ++series) {
       page.samples.push_back({{x, y}, {x + kSampleLength * s, y}, study, series});
       x += (kSampleLength + kSampleGap) * s;
       AddText(names[series], {x, y}, TextRole::legend, Align::start, true);
-      x += TextWidth(names[series], TextRole::legend, s) + kKeyEntryGap * s;
+      x += TextWidth(names[series], s) + kKeyEntryGap * s;
     }
   }
 
@@ -361,8 +365,7 @@ PageLayout LayOutPage(std::span<const Study> studies, double width, double heigh
   const double energyLabels = WidestTickLabel(
       RoundAxis(Energies(studies).low, Energies(studies).high, kEnergyIntervals, !fit), s);
   const double integralGap =
-      std::max(kIntegralGap * s,
-               (energyLabels + TextWidth("24", TextRole::tick, s)) / 2 + kLabelSpacing * s);
+      std::max(kIntegralGap * s, (energyLabels + TextWidth("24", s)) / 2 + kLabelSpacing * s);
   const double plots = right - left - kPanelGap * s - dailyLabels - integralGap;
 
   const auto place = [&](Panel& panel, double x, double w) {

@@ -11,23 +11,29 @@ namespace loadgraph::plot {
 constexpr double kDesignWidth = 1600;
 constexpr double kDesignHeight = 1000;
 
-// Font sizes of the text roles (TextRole order), and whether the role is bold.
-constexpr std::array<double, 5> kFontSize = {20, 16, 16, 16, 16};
-constexpr std::array<bool, 5> kFontBold = {true, false, false, false, false};
-constexpr const char* kFontFamily = "DejaVu Sans";
-
-inline double FontSize(TextRole role) {
-  return kFontSize[static_cast<int>(role)];
-}
-
 struct Colour {
   double red, green, blue;
 };
 
 constexpr Colour kPaper = {1, 1, 1};
-constexpr Colour kInk = {0.12, 0.12, 0.12};    // texts
+constexpr Colour kInk = {0.1, 0.1, 0.1};
 constexpr Colour kFrame = {0.35, 0.35, 0.35};  // the plot's frame
 constexpr Colour kGrid = {0.86, 0.86, 0.86};
+// One face at one size for every text: each other size or weight would be one
+// more font to look up and load and, in a PDF or an SVG, one more set of glyph
+// outlines to embed (a run to SVG takes an eighth more instructions with bold
+// titles of their own size). Titles stand out by place and ink.
+constexpr double kFontSize = 16;
+constexpr const char* kFontFamily = "DejaVu Sans";
+// The ink of each TextRole: titles and numbers dark, the rest a shade lighter.
+constexpr std::array<Colour, 5> kTextInk = {{
+    kInk,             // title
+    {0.3, 0.3, 0.3},  // heading
+    {0.3, 0.3, 0.3},  // axisName
+    kInk,             // tick
+    kInk,             // legend
+}};
+
 constexpr double kFrameWidth = 1;
 constexpr double kGridWidth = 1;
 constexpr double kCurveWidth = 3;
