@@ -5,7 +5,7 @@
 
 #include "console/keyboard_reader.h"
 
-namespace loadgraph::bench {
+namespace loadgraph::testing {
 
 // Keyboard lines held in memory, read the way redirected input is: no
 // screen to move, the rest of a refused line kept, end of input at the end
@@ -34,4 +34,4 @@ inline KeyboardReader ReaderFor(MemoryKeyboard& keyboard) {
   };
 }
 
-}  // namespace loadgraph::bench
+}  // namespace loadgraph::testing

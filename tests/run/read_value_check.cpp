@@ -1,0 +1,176 @@
+// read-value-check: every finite float read back through ReadValue from its
+// shortest text (std::to_chars) and from its text of nine significant
+// digits, each typed as one line.
+//
+//   read-value-check [--threads N]              every finite bit pattern, on
+//                                               N threads (default: every core)
+//   read-value-check --sample N --seed S [...]  N random finite patterns
+//
+// A read must give the same bits back, with two exceptions the reader's
+// rules make: -0 reads as +0, and a text whose double value lies above
+// L = 3.4028234663852889E+38 (the double next above the largest float) is
+// refused with 6104, the target left as it was. Only texts of the top
+// exponent can lie above L, so only those are measured against it.
+// Prints the counts and the first mismatches; status 1 on any mismatch.
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <mutex>
+#include <random>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "run/read_value.h"
+#include "support/memory_keyboard.h"
+
+namespace {
+
+using loadgraph::testing::MemoryKeyboard;
+
+const double kLimit =
+    std::nextafter(static_cast<double>(std::numeric_limits<float>::max()), INFINITY);
+constexpr std::int16_t kOutOfRange = 6104;
+constexpr std::uint32_t kUntouched = 0x7FC0DEADu;  // a NaN no text reads as
+
+struct Tally {
+  std::uint64_t texts = 0;
+  std::uint64_t refused = 0;
+  std::uint64_t mismatches = 0;
+};
+
+std::mutex gReportLock;
+constexpr std::uint64_t kMismatchesShown = 20;
+
+void CheckText(std::uint32_t bits, std::string_view text, Tally& tally) {
+  char line[64];
+  std::memcpy(line, text.data(), text.size());
+  line[text.size()] = '\n';
+  MemoryKeyboard keyboard{{line, text.size() + 1}, 0};
+  float target = std::bit_cast<float>(kUntouched);
+  const std::int16_t status = loadgraph::ReadValue(loadgraph::testing::ReaderFor(keyboard), target);
+
+  const bool aboveLimit = ((bits >> 23) & 0xFF) == 0xFE &&
+                          std::fabs(std::strtod(std::string(text).c_str(), nullptr)) > kLimit;
+  const std::int16_t wantStatus = aboveLimit ? kOutOfRange : 0;
+  const std::uint32_t wantBits = aboveLimit ? kUntouched : (bits == 0x80000000u ? 0u : bits);
+  ++tally.texts;
+  tally.refused += aboveLimit;
+  const std::uint32_t gotBits = std::bit_cast<std::uint32_t>(target);
+  if (status == wantStatus && gotBits == wantBits) return;
+  if (++tally.mismatches <= kMismatchesShown) {
+    const std::lock_guard<std::mutex> lock(gReportLock);
+    std::printf("mismatch %08x \"%.*s\": want status %d bits %08x, got status %d bits %08x\n", bits,
+                static_cast<int>(text.size()), text.data(), wantStatus, wantBits, status, gotBits);
+  }
+}
+
+void CheckPattern(std::uint32_t bits, Tally& tally) {
+  const float value = std::bit_cast<float>(bits);
+  char text[48];
+  const auto shortest = std::to_chars(text, text + sizeof text, value);
+  CheckText(bits, {text, static_cast<std::size_t>(shortest.ptr - text)}, tally);
+  const auto nine = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 9);
+  CheckText(bits, {text, static_cast<std::size_t>(nine.ptr - text)}, tally);
+}
+
+// Checked first in every sample: the largest floats, both zeros, the least
+// subnormal and the least normal.
+constexpr std::uint32_t kEdges[] = {0x7F7FFFFFu, 0xFF7FFFFFu, 0x7F7FFFFEu, 0x00000000u,
+                                    0x80000000u, 0x00000001u, 0x80800000u};
+
+struct Options {
+  unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  std::uint64_t sample = 0;
+  std::uint64_t seed = 1;
+};
+
+Options ParseOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (i + 1 >= argc) {
+      std::fprintf(stderr, "usage: read-value-check [--threads N] [--sample N --seed S]\n");
+      std::exit(2);
+    }
+    const auto number = std::strtoull(argv[++i], nullptr, 10);
+    if (arg == "--threads") {
+      options.threads = static_cast<unsigned>(std::max<unsigned long long>(1, number));
+    } else if (arg == "--sample") {
+      options.sample = number;
+    } else if (arg == "--seed") {
+      options.seed = number;
+    } else {
+      std::fprintf(stderr, "read-value-check: unknown option %s\n", argv[i - 1]);
+      std::exit(2);
+    }
+  }
+  return options;
+}
+
+// Runs of 2^23 patterns of one sign and exponent (the infinities and NaNs
+// left out), or slices of the sample, shared out to the threads as they come
+// free.
+Tally RunAll(const Options& options) {
+  const std::uint64_t jobs = options.sample == 0 ? 512 : options.threads;
+  std::atomic<std::uint64_t> next{0};
+  std::vector<Tally> tallies(options.threads);
+  std::vector<std::thread> threads;
+  for (unsigned t = 0; t < options.threads; ++t) {
+    threads.emplace_back([&, t] {
+      for (std::uint64_t job; (job = next++) < jobs;) {
+        if (options.sample == 0) {
+          if (job % 256 == 255) continue;
+          const auto head = static_cast<std::uint32_t>(job << 23);
+          for (std::uint32_t fraction = 0; fraction < 0x800000u; ++fraction) {
+            CheckPattern(head | fraction, tallies[t]);
+          }
+          continue;
+        }
+        if (job == 0) {
+          for (const std::uint32_t edge : kEdges) CheckPattern(edge, tallies[t]);
+        }
+        std::mt19937_64 random(options.seed * 1000003 + job);
+        for (std::uint64_t i = job; i < options.sample; i += jobs) {
+          std::uint32_t bits;
+          do {
+            bits = static_cast<std::uint32_t>(random());
+          } while ((bits & 0x7F800000u) == 0x7F800000u);
+          CheckPattern(bits, tallies[t]);
+        }
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  Tally total;
+  for (const Tally& t : tallies) {
+    total.texts += t.texts;
+    total.refused += t.refused;
+    total.mismatches += t.mismatches;
+  }
+  return total;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = ParseOptions(argc, argv);
+  const auto start = std::chrono::steady_clock::now();
+  const Tally total = RunAll(options);
+  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+  std::printf(
+      "read-value-check: %llu texts (shortest and nine digits), %llu refused as above the "
+      "limit, %llu mismatches, %.1f s on %u threads\n",
+      static_cast<unsigned long long>(total.texts), static_cast<unsigned long long>(total.refused),
+      static_cast<unsigned long long>(total.mismatches), seconds.count(), options.threads);
+  return total.mismatches == 0 ? 0 : 1;
+}
