@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstring>
 
-#include "console/small_copy.h"
+#include "console/format/overwrite_block.h"
 
 namespace loadgraph {
 namespace {
@@ -160,23 +160,26 @@ std::int32_t Compose(const RoundedDecimal& r, char* out) {
   return length;
 }
 
-void CheckWidth(std::int32_t width) {
-  if (width < 1 || width > kMaxFieldWidth) FormatFault("a field width out of range");
-}
-
-void CheckDecimals(std::int32_t width, std::int32_t decimals) {
-  if (decimals < 0 || decimals > width) FormatFault("a number of decimals out of range");
+void CheckShape(std::int32_t width, std::int32_t decimals) {
+  if (!IsFieldShape(width, decimals))
+    FormatFault("a field width or number of decimals out of range");
 }
 
 // A field too narrow for its number is filled with asterisks.
+constexpr char kAsterisks[] = "********************************";
+constexpr char kBlanks[] = "                                ";
+static_assert(sizeof kAsterisks > kOverwriteBlock && sizeof kBlanks > kOverwriteBlock &&
+              kMaxFieldWidth >= kOverwriteBlock);
+
 void PlaceAsterisks(char* out) {
-  std::memset(out, '*', kMaxFieldWidth);  // the whole space: behind the field it is scratch
+  OverwriteBlock(out, kMaxFieldWidth, kAsterisks);  // behind the field it is scratch
 }
 
-// Right-aligns a text of any length in the field.
+// Right-aligns a text in the field: blanks across the whole space, then the
+// text at its end.
 void PlaceText(const char* text, std::int32_t length, std::int32_t width, char* out) {
   if (length > width) return PlaceAsterisks(out);
-  std::memset(out, ' ', static_cast<std::size_t>(width - length));
+  OverwriteBlock(out, kMaxFieldWidth, kBlanks);
   std::memcpy(out + (width - length), text, static_cast<std::size_t>(length));
 }
 
@@ -187,11 +190,7 @@ constexpr std::int32_t kShortRoom = 20;
 // Right-aligns a short text, composed right to left to end at text +
 // kShortRoom, in the field.
 void PlaceShort(const char* text, const char* first, std::int32_t width, char* out) {
-  const auto length = static_cast<std::size_t>(text + kShortRoom - first);
-  const auto room = static_cast<std::size_t>(width);
-  if (length > room) return PlaceAsterisks(out);
-  std::memset(out, ' ', kMaxFieldWidth);
-  CopyShortBytes(out + (room - length), first, length);
+  PlaceText(first, static_cast<std::int32_t>(text + kShortRoom - first), width, out);
 }
 
 // "00" "01" ... "99": two digits at a time.
@@ -320,7 +319,7 @@ void PlaceFixedField(float value, std::int32_t width, std::int32_t decimals, cha
 }
 
 FieldText RenderInteger(std::int32_t value, std::int32_t width) {
-  CheckWidth(width);
+  CheckShape(width, 0);
   FieldText field;
   PlaceIntegerField(value, width, field.text);
   field.length = width;
@@ -328,8 +327,7 @@ FieldText RenderInteger(std::int32_t value, std::int32_t width) {
 }
 
 FieldText RenderFixed(float value, std::int32_t width, std::int32_t decimals) {
-  CheckWidth(width);
-  CheckDecimals(width, decimals);
+  CheckShape(width, decimals);
   FieldText field;
   PlaceFixedField(value, width, decimals, field.text);
   field.length = width;

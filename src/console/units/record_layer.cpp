@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "console/cp866.h"
-#include "console/small_copy.h"
 #include "console/units/platform.h"
 #include "console/units/run_diagnostic.h"
 
@@ -55,7 +54,7 @@ void SendPiece(UnitChannel& channel) {
       ++start;
       --length;
       start -= control.length;
-      CopyBytes(start, control.bytes, control.length);
+      std::memcpy(start, control.bytes, control.length);
       length += control.length;
     }
   }
@@ -73,7 +72,7 @@ void DeviceAppend(void* target, const char* text, std::size_t length) {
     if (channel.position == kDeviceRecordSize) SendPiece(channel);
     std::size_t take = kDeviceRecordSize - channel.position;
     if (take > length) take = length;
-    CopyBytes(DeviceRecord(channel) + channel.position, text, take);
+    std::memcpy(DeviceRecord(channel) + channel.position, text, take);
     channel.position += take;
     text += take;
     length -= take;
@@ -101,7 +100,7 @@ void DeviceEnd(void* target, bool advance) {
   while (length > 0) {
     std::size_t take = kFileBlockSize - channel.position;
     if (take > length) take = length;
-    CopyBytes(channel.buffer + channel.position, text, take);
+    std::memcpy(channel.buffer + channel.position, text, take);
     channel.position += take;
     text += take;
     length -= take;
@@ -117,7 +116,7 @@ void FileAppend(void* target, const char* text, std::size_t length) {
   if (channel.failed) return;
   // Most pieces fall inside the block without filling it.
   if (length < kFileBlockSize - channel.position) {
-    CopyBytes(channel.buffer + channel.position, text, length);
+    std::memcpy(channel.buffer + channel.position, text, length);
     channel.position += length;
     return;
   }
