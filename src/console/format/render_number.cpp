@@ -193,40 +193,10 @@ void PlaceShort(const char* text, const char* first, std::int32_t width, char* o
   PlaceText(first, static_cast<std::int32_t>(text + kShortRoom - first), width, out);
 }
 
-// "00" "01" ... "99": two digits at a time.
-struct DigitPairs {
-  char pairs[200];
-};
-constexpr DigitPairs MakeDigitPairs() {
-  DigitPairs table{};
-  for (int i = 0; i < 100; ++i) {
-    table.pairs[2 * i] = static_cast<char>('0' + i / 10);
-    table.pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-  }
-  return table;
-}
-constexpr DigitPairs kDigitPairs = MakeDigitPairs();
-
 // Writes the decimal digits of n > 0 right to left in front of `end`; gives
 // the first.
-inline char* PutPair(char* end, std::uint32_t pair) {
-  end -= 2;
-  std::memcpy(end, kDigitPairs.pairs + 2 * pair, 2);
-  return end;
-}
-
-inline char* PutDigits(char* end, std::uint32_t n) {
-  // Four digits a round, then at most two pairs.
-  for (; n >= 10000; n /= 10000) {
-    const std::uint32_t four = n % 10000;
-    end = PutPair(PutPair(end, four % 100), four / 100);
-  }
-  if (n >= 100) {
-    end = PutPair(end, n % 100);
-    n /= 100;
-  }
-  if (n >= 10) return PutPair(end, n);
-  if (n > 0) *--end = static_cast<char>('0' + n);
+char* PutDigits(char* end, std::uint32_t n) {
+  for (; n > 0; n /= 10) *--end = static_cast<char>('0' + n % 10);
   return end;
 }
 
