@@ -19,7 +19,7 @@ inline KeyboardReader ReaderFor(MemoryKeyboard& keyboard) {
   return KeyboardReader{
       &keyboard,
       [](void*) {},
-      [](void* source) {
+      [](void* source) -> int {
         auto& k = *static_cast<MemoryKeyboard*>(source);
         if (k.position >= k.text.size()) return kEndOfInput;
         return static_cast<int>(static_cast<unsigned char>(k.text[k.position++]));

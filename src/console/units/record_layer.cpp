@@ -1,8 +1,5 @@
 #include "console/units/record_layer.h"
 
-#include <langinfo.h>
-
-#include <clocale>
 #include <cstring>
 
 #include "console/cp866.h"
@@ -22,16 +19,10 @@ bool TerminalWantsUtf8() {
   ConsoleState& console = Console();
   if (!console.localeChecked) {
     console.localeChecked = true;
-    if (std::setlocale(LC_CTYPE, "") != nullptr) {
-      console.utf8Locale = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-    }
+    const char* codeset = gPlatform.localeCodeset();
+    console.utf8Locale = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
   }
   return console.utf8Locale;
-}
-
-[[noreturn]] void StopWriting(UnitChannel& channel, int error) {
-  channel.failed = true;
-  StopRun(Statement::write, channel.name, channel.nameLength, WriteFailure(error));
 }
 
 char* DeviceRecord(UnitChannel& channel) {

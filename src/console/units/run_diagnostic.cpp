@@ -7,6 +7,7 @@
 
 #include "console/units/decimal_text.h"
 #include "console/units/platform.h"
+#include "console/units/unit_table.h"
 #include "console/units/units.h"
 
 namespace loadgraph {
@@ -115,6 +116,11 @@ void StopRun(Statement statement, const char* name, std::size_t nameLength,
   WriteRunDiagnostic(statement, name, nameLength, failure);
   EndOfRun();
   _exit(1);
+}
+
+void StopWriting(UnitChannel& channel, int error) {
+  channel.failed = true;
+  StopRun(Statement::write, channel.name, channel.nameLength, WriteFailure(error));
 }
 
 }  // namespace loadgraph

@@ -122,5 +122,38 @@ TEST(FileRecords, LeaveInBlocksOf1024Bytes) {
   EXPECT_EQ(gCaptured[kHandle].sizes, sizes);
 }
 
+const char* Utf8Codeset() {
+  return "UTF-8";
+}
+const char* OtherCodeset() {
+  return "KOI8-R";
+}
+const char* NoLocale() {
+  return nullptr;
+}
+
+// The locale is asked through the platform seam, once, when a terminal is
+// first written; its answer decides whether the code page bytes go out as
+// they are or as UTF-8.
+TEST(TerminalRecords, GoOutAsUtf8OnlyWhenTheLocaleAsksForIt) {
+  const struct {
+    const char* (*codeset)();
+    std::string bytes;
+  } cases[] = {{&Utf8Codeset, "Пик ╔═╗"},
+               {&OtherCodeset, "\x8f\xa8\xaa \xc9\xcd\xbb"},
+               {&NoLocale, "\x8f\xa8\xaa \xc9\xcd\xbb"}};
+  for (const auto& c : cases) {
+    CaptureScope capture;
+    gPlatform.localeCodeset = c.codeset;
+    Console().localeChecked = false;
+    static UnitChannel channel;
+    ResetChannel(channel, "CON", 3, ChannelKind::device, kHandle);
+    channel.terminalOutput = true;
+    Send(channel, {{" \x8f\xa8\xaa \xc9\xcd\xbb", true}});
+    EXPECT_EQ(gCaptured[kHandle].bytes, c.bytes);
+  }
+  Console().localeChecked = false;
+}
+
 }  // namespace
 }  // namespace loadgraph
