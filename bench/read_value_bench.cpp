@@ -18,11 +18,11 @@ constexpr std::string_view kRealAnswers[] = {"120000\n", "8760\n",      "50000,5
 template <typename Target, std::size_t N>
 void ReadAnswer(benchmark::State& state, const std::string_view (&answers)[N]) {
   const std::string_view answer = answers[state.range(0)];
-  testing::MemoryKeyboard keyboard{answer, 0};
-  const KeyboardReader reader = testing::ReaderFor(keyboard);
+  testing::MemoryKeyboard keyboard;
+  const KeyboardReader reader = testing::ReaderOf(keyboard);
   Target target{};
   for (auto _ : state) {
-    keyboard.position = 0;
+    testing::Retype(keyboard, answer);
     const std::int16_t status = ReadValue(reader, target);
     if (status != 0) {
       state.SkipWithError("the answer was not read");

@@ -22,7 +22,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <mutex>
 #include <random>
@@ -36,6 +35,8 @@
 namespace {
 
 using loadgraph::testing::MemoryKeyboard;
+using loadgraph::testing::ReaderOf;
+using loadgraph::testing::Retype;
 
 const double kLimit =
     std::nextafter(static_cast<double>(std::numeric_limits<float>::max()), INFINITY);
@@ -51,13 +52,11 @@ struct Tally {
 std::mutex gReportLock;
 constexpr std::uint64_t kMismatchesShown = 20;
 
-void CheckText(std::uint32_t bits, std::string_view text, Tally& tally) {
-  char line[64];
-  std::memcpy(line, text.data(), text.size());
-  line[text.size()] = '\n';
-  MemoryKeyboard keyboard{{line, text.size() + 1}, 0};
+// The text is typed as one line on the thread's keyboard.
+void CheckText(MemoryKeyboard& keyboard, std::uint32_t bits, std::string_view text, Tally& tally) {
+  Retype(keyboard, text);
   float target = std::bit_cast<float>(kUntouched);
-  const std::int16_t status = loadgraph::ReadValue(loadgraph::testing::ReaderFor(keyboard), target);
+  const std::int16_t status = loadgraph::ReadValue(ReaderOf(keyboard), target);
 
   const bool aboveLimit = ((bits >> 23) & 0xFF) == 0xFE &&
                           std::fabs(std::strtod(std::string(text).c_str(), nullptr)) > kLimit;
@@ -74,13 +73,13 @@ void CheckText(std::uint32_t bits, std::string_view text, Tally& tally) {
   }
 }
 
-void CheckPattern(std::uint32_t bits, Tally& tally) {
+void CheckPattern(MemoryKeyboard& keyboard, std::uint32_t bits, Tally& tally) {
   const float value = std::bit_cast<float>(bits);
   char text[48];
   const auto shortest = std::to_chars(text, text + sizeof text, value);
-  CheckText(bits, {text, static_cast<std::size_t>(shortest.ptr - text)}, tally);
+  CheckText(keyboard, bits, {text, static_cast<std::size_t>(shortest.ptr - text)}, tally);
   const auto nine = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 9);
-  CheckText(bits, {text, static_cast<std::size_t>(nine.ptr - text)}, tally);
+  CheckText(keyboard, bits, {text, static_cast<std::size_t>(nine.ptr - text)}, tally);
 }
 
 // Checked first in every sample: the largest floats, both zeros, the least
@@ -127,17 +126,18 @@ Tally RunAll(const Options& options) {
   std::vector<std::thread> threads;
   for (unsigned t = 0; t < options.threads; ++t) {
     threads.emplace_back([&, t] {
+      MemoryKeyboard keyboard;
       for (std::uint64_t job; (job = next++) < jobs;) {
         if (options.sample == 0) {
           if (job % 256 == 255) continue;
           const auto head = static_cast<std::uint32_t>(job << 23);
           for (std::uint32_t fraction = 0; fraction < 0x800000u; ++fraction) {
-            CheckPattern(head | fraction, tallies[t]);
+            CheckPattern(keyboard, head | fraction, tallies[t]);
           }
           continue;
         }
         if (job == 0) {
-          for (const std::uint32_t edge : kEdges) CheckPattern(edge, tallies[t]);
+          for (const std::uint32_t edge : kEdges) CheckPattern(keyboard, edge, tallies[t]);
         }
         std::mt19937_64 random(options.seed * 1000003 + job);
         for (std::uint64_t i = job; i < options.sample; i += jobs) {
@@ -145,7 +145,7 @@ Tally RunAll(const Options& options) {
           do {
             bits = static_cast<std::uint32_t>(random());
           } while ((bits & 0x7F800000u) == 0x7F800000u);
-          CheckPattern(bits, tallies[t]);
+          CheckPattern(keyboard, bits, tallies[t]);
         }
       }
     });

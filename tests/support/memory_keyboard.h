@@ -1,37 +1,42 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/keyboard_reader.h"
 
 namespace loadgraph::testing {
 
-// Keyboard lines held in memory, read the way redirected input is: no
-// screen to move, the rest of a refused line kept, end of input at the end
-// of the text.
+// A keyboard over redirected input held in memory. Each chunk is what one
+// read of the line layer delivers: its bytes, or a status instead of bytes
+// (6500, 6407, or -1 for an end of input that a later read reads past). A
+// chunk shorter than a full 132-byte read that does not end with a line feed
+// gets one when it is read, as the line layer adds it. After the last chunk
+// every read gives end of input.
 struct MemoryKeyboard {
-  std::string_view text;
-  std::size_t position;
+  struct Chunk {
+    std::string bytes;
+    int status = 0;
+  };
+  std::vector<Chunk> chunks;
+  std::size_t nextChunk = 0;  // the chunk the next read delivers
+  std::size_t position = 0;   // the next byte of the chunk read last
+  int beginCalls = 0;
+  std::vector<int> endStatuses;  // one per EndInput, in order
 };
 
-inline KeyboardReader ReaderFor(MemoryKeyboard& keyboard) {
-  return KeyboardReader{
-      &keyboard,
-      [](void*) {},
-      [](void* source) -> int {
-        auto& k = *static_cast<MemoryKeyboard*>(source);
-        if (k.position >= k.text.size()) return kEndOfInput;
-        return static_cast<int>(static_cast<unsigned char>(k.text[k.position++]));
-      },
-      [](void* source) { --static_cast<MemoryKeyboard*>(source)->position; },
-      [](void* source) {
-        auto& k = *static_cast<MemoryKeyboard*>(source);
-        while (k.position < k.text.size() && k.text[k.position++] != '\n') {
-        }
-      },
-      [](void*, int) {},
-  };
-}
+// Redirected input of these lines, each delivered by reads of its own.
+MemoryKeyboard KeyboardOf(const std::vector<std::string>& lines);
+KeyboardReader ReaderOf(MemoryKeyboard& keyboard);
+
+// The keyboard over one line again, from its start, its counts cleared; no
+// memory is taken for a line no longer than one it held before.
+void Retype(MemoryKeyboard& keyboard, std::string_view line);
+
+// Every byte not yet taken: the rest of the current read and the chunks not
+// yet read, as the line layer would deliver them.
+std::string Unread(const MemoryKeyboard& keyboard);
 
 }  // namespace loadgraph::testing
