@@ -13,30 +13,29 @@
 // exponent can lie above L, so only those are measured against it.
 // Prints the counts and the first mismatches; status 1 on any mismatch.
 
-#include <algorithm>
-#include <atomic>
 #include <bit>
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <mutex>
-#include <random>
+#include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "run/read_value.h"
+#include "support/float_check.h"
 #include "support/memory_keyboard.h"
 
 namespace {
 
 using loadgraph::testing::MemoryKeyboard;
+using loadgraph::testing::ParseFloatCheckOptions;
 using loadgraph::testing::ReaderOf;
 using loadgraph::testing::Retype;
+using loadgraph::testing::RunFloatCheck;
 
 const double kLimit =
     std::nextafter(static_cast<double>(std::numeric_limits<float>::max()), INFINITY);
@@ -87,90 +86,41 @@ void CheckPattern(MemoryKeyboard& keyboard, std::uint32_t bits, Tally& tally) {
 constexpr std::uint32_t kEdges[] = {0x7F7FFFFFu, 0xFF7FFFFFu, 0x7F7FFFFEu, 0x00000000u,
                                     0x80000000u, 0x00000001u, 0x80800000u};
 
-struct Options {
-  unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-  std::uint64_t sample = 0;
-  std::uint64_t seed = 1;
-};
-
-Options ParseOptions(int argc, char** argv) {
-  Options options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (i + 1 >= argc) {
-      std::fprintf(stderr, "usage: read-value-check [--threads N] [--sample N --seed S]\n");
-      std::exit(2);
-    }
-    const auto number = std::strtoull(argv[++i], nullptr, 10);
-    if (arg == "--threads") {
-      options.threads = static_cast<unsigned>(std::max<unsigned long long>(1, number));
-    } else if (arg == "--sample") {
-      options.sample = number;
-    } else if (arg == "--seed") {
-      options.seed = number;
-    } else {
-      std::fprintf(stderr, "read-value-check: unknown option %s\n", argv[i - 1]);
-      std::exit(2);
-    }
-  }
-  return options;
+bool IsFinite(std::uint32_t bits) {
+  return (bits & 0x7F800000u) != 0x7F800000u;
 }
 
-// Runs of 2^23 patterns of one sign and exponent (the infinities and NaNs
-// left out), or slices of the sample, shared out to the threads as they come
-// free.
-Tally RunAll(const Options& options) {
-  const std::uint64_t jobs = options.sample == 0 ? 512 : options.threads;
-  std::atomic<std::uint64_t> next{0};
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto options = ParseFloatCheckOptions(argc, argv, "read-value-check");
   std::vector<Tally> tallies(options.threads);
-  std::vector<std::thread> threads;
-  for (unsigned t = 0; t < options.threads; ++t) {
-    threads.emplace_back([&, t] {
-      MemoryKeyboard keyboard;
-      for (std::uint64_t job; (job = next++) < jobs;) {
-        if (options.sample == 0) {
-          if (job % 256 == 255) continue;
-          const auto head = static_cast<std::uint32_t>(job << 23);
-          for (std::uint32_t fraction = 0; fraction < 0x800000u; ++fraction) {
-            CheckPattern(keyboard, head | fraction, tallies[t]);
-          }
-          continue;
-        }
-        if (job == 0) {
-          for (const std::uint32_t edge : kEdges) CheckPattern(keyboard, edge, tallies[t]);
-        }
-        std::mt19937_64 random(options.seed * 1000003 + job);
-        for (std::uint64_t i = job; i < options.sample; i += jobs) {
-          std::uint32_t bits;
-          do {
-            bits = static_cast<std::uint32_t>(random());
-          } while ((bits & 0x7F800000u) == 0x7F800000u);
-          CheckPattern(keyboard, bits, tallies[t]);
-        }
-      }
-    });
+  std::vector<MemoryKeyboard> keyboards(options.threads);
+  if (options.sample != 0) {
+    for (const std::uint32_t edge : kEdges) CheckPattern(keyboards[0], edge, tallies[0]);
   }
-  for (std::thread& thread : threads) thread.join();
+  const double seconds = RunFloatCheck(
+      options,
+      [&](unsigned thread, bool negative, int biased) {
+        if (biased == 255) return;  // the infinities and NaNs have no text to read
+        const std::uint32_t head = (negative ? 0x80000000u : 0u) | std::uint32_t(biased) << 23;
+        for (std::uint32_t fraction = 0; fraction < 0x800000u; ++fraction) {
+          CheckPattern(keyboards[thread], head | fraction, tallies[thread]);
+        }
+      },
+      [&](unsigned thread, std::uint32_t bits) {
+        if (IsFinite(bits)) CheckPattern(keyboards[thread], bits, tallies[thread]);
+      });
   Tally total;
   for (const Tally& t : tallies) {
     total.texts += t.texts;
     total.refused += t.refused;
     total.mismatches += t.mismatches;
   }
-  return total;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  const Options options = ParseOptions(argc, argv);
-  const auto start = std::chrono::steady_clock::now();
-  const Tally total = RunAll(options);
-  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
   std::printf(
       "read-value-check: %llu texts (shortest and nine digits), %llu refused as above the "
       "limit, %llu mismatches, %.1f s on %u threads\n",
       static_cast<unsigned long long>(total.texts), static_cast<unsigned long long>(total.refused),
-      static_cast<unsigned long long>(total.mismatches), seconds.count(), options.threads);
+      static_cast<unsigned long long>(total.mismatches), seconds, options.threads);
   return total.mismatches == 0 ? 0 : 1;
 }

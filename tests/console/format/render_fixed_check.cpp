@@ -17,23 +17,22 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <bit>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <random>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "console/format/render_number.h"
+#include "support/float_check.h"
 
 namespace {
+
+using loadgraph::testing::ParseFloatCheckOptions;
+using loadgraph::testing::RunFloatCheck;
 
 struct Shape {
   int width;
@@ -250,78 +249,28 @@ void CheckOne(std::uint32_t bits, Tally& tally) {
   }
 }
 
-struct Options {
-  unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-  std::uint64_t sample = 0;
-  std::uint64_t seed = 1;
-};
+}  // namespace
 
-Options ParseOptions(int argc, char** argv) {
-  Options options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (i + 1 >= argc) {
-      std::fprintf(stderr, "usage: render-fixed-check [--threads N] [--sample N --seed S]\n");
-      std::exit(2);
-    }
-    const auto number = std::strtoull(argv[++i], nullptr, 10);
-    if (arg == "--threads") {
-      options.threads = static_cast<unsigned>(std::max<unsigned long long>(1, number));
-    } else if (arg == "--sample") {
-      options.sample = number;
-    } else if (arg == "--seed") {
-      options.seed = number;
-    } else {
-      std::fprintf(stderr, "render-fixed-check: unknown option %s\n", argv[i - 1]);
-      std::exit(2);
-    }
-  }
-  return options;
-}
-
-// The runs of one sign and exponent, or the slices of the sample, shared out
-// to the threads as they come free.
-Tally RunAll(const Options& options) {
-  const std::uint64_t jobs = options.sample == 0 ? 512 : options.threads;
-  std::atomic<std::uint64_t> next{0};
+int main(int argc, char** argv) {
+  const auto options = ParseFloatCheckOptions(argc, argv, "render-fixed-check");
   std::vector<Tally> tallies(options.threads);
-  std::vector<std::thread> threads;
-  for (unsigned t = 0; t < options.threads; ++t) {
-    threads.emplace_back([&, t] {
-      for (std::uint64_t job; (job = next++) < jobs;) {
-        if (options.sample == 0) {
-          CheckRun(job >= 256, static_cast<int>(job % 256), tallies[t]);
-          continue;
-        }
-        std::mt19937_64 random(options.seed * 1000003 + job);
-        for (std::uint64_t i = job; i < options.sample; i += jobs) {
-          CheckOne(static_cast<std::uint32_t>(random()), tallies[t]);
-        }
-      }
-    });
-  }
-  for (std::thread& thread : threads) thread.join();
+  const double seconds = RunFloatCheck(
+      options,
+      [&](unsigned thread, bool negative, int biased) {
+        CheckRun(negative, biased, tallies[thread]);
+      },
+      [&](unsigned thread, std::uint32_t bits) { CheckOne(bits, tallies[thread]); });
   Tally total;
   for (const Tally& t : tallies) {
     total.settled += t.settled;
     total.exact += t.exact;
     total.mismatches += t.mismatches;
   }
-  return total;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  const Options options = ParseOptions(argc, argv);
-  const auto start = std::chrono::steady_clock::now();
-  const Tally total = RunAll(options);
-  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
   std::printf(
       "render-fixed-check: %llu fields (F8.0, F9.0, F9.3), %llu settled from the exponent, "
       "%llu against the exact digits, %llu mismatches, %.1f s on %u threads\n",
       static_cast<unsigned long long>(total.settled + total.exact),
       static_cast<unsigned long long>(total.settled), static_cast<unsigned long long>(total.exact),
-      static_cast<unsigned long long>(total.mismatches), seconds.count(), options.threads);
+      static_cast<unsigned long long>(total.mismatches), seconds, options.threads);
   return total.mismatches == 0 ? 0 : 1;
 }
