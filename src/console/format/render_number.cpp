@@ -165,12 +165,13 @@ void CheckShape(std::int32_t width, std::int32_t decimals) {
     FormatFault("a field width or number of decimals out of range");
 }
 
-// A field too narrow for its number is filled with asterisks.
+// Blocks of asterisks and of blanks, set across the whole space of a field.
 constexpr char kAsterisks[] = "********************************";
 constexpr char kBlanks[] = "                                ";
 static_assert(sizeof kAsterisks > kOverwriteBlock && sizeof kBlanks > kOverwriteBlock &&
               kMaxFieldWidth >= kOverwriteBlock);
 
+// A field too narrow for its number is filled with asterisks.
 void PlaceAsterisks(char* out) {
   OverwriteBlock(out, kMaxFieldWidth, kAsterisks);  // behind the field it is scratch
 }
