@@ -6,11 +6,13 @@
 //                                               N threads (default: every core)
 //   read-value-check --sample N --seed S [...]  N random finite patterns
 //
-// A read must give the same bits back, with two exceptions the reader's
-// rules make: -0 reads as +0, and a text whose double value lies above
-// L = 3.4028234663852889E+38 (the double next above the largest float) is
-// refused with 6104, the target left as it was. Only texts of the top
-// exponent can lie above L, so only those are measured against it.
+// A read gives what the reader's rules make of the text: the double nearest
+// to it, refused with 6104 (the target left as it was) above
+// L = 3.4028234663852889E+38, the double next above the largest float, and
+// otherwise rounded to the nearest float, a zero always +0. That is the same
+// bits back, but for -0 and the largest floats, and for the rare text whose
+// nearest double lies halfway between two floats, where the second rounding
+// goes to the even one; those are counted and shown.
 // Prints the counts and the first mismatches; status 1 on any mismatch.
 
 #include <bit>
@@ -18,10 +20,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <mutex>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,11 +45,26 @@ constexpr std::uint32_t kUntouched = 0x7FC0DEADu;  // a NaN no text reads as
 struct Tally {
   std::uint64_t texts = 0;
   std::uint64_t refused = 0;
+  std::uint64_t neighbours = 0;  // texts that read as a neighbour of their float
   std::uint64_t mismatches = 0;
 };
 
 std::mutex gReportLock;
 constexpr std::uint64_t kMismatchesShown = 20;
+
+// What the rules make of a text: its status and the bits stored.
+struct Expected {
+  std::int16_t status;
+  std::uint32_t bits;
+};
+
+Expected ByTheRules(std::string_view text) {
+  double nearest = 0.0;
+  std::from_chars(text.data(), text.data() + text.size(), nearest);
+  if (std::fabs(nearest) > kLimit) return {kOutOfRange, kUntouched};
+  const float single = static_cast<float>(nearest);
+  return {0, single == 0.0f ? 0u : std::bit_cast<std::uint32_t>(single)};
+}
 
 // The text is typed as one line on the thread's keyboard.
 void CheckText(MemoryKeyboard& keyboard, std::uint32_t bits, std::string_view text, Tally& tally) {
@@ -57,18 +72,22 @@ void CheckText(MemoryKeyboard& keyboard, std::uint32_t bits, std::string_view te
   float target = std::bit_cast<float>(kUntouched);
   const std::int16_t status = loadgraph::ReadValue(ReaderOf(keyboard), target);
 
-  const bool aboveLimit = ((bits >> 23) & 0xFF) == 0xFE &&
-                          std::fabs(std::strtod(std::string(text).c_str(), nullptr)) > kLimit;
-  const std::int16_t wantStatus = aboveLimit ? kOutOfRange : 0;
-  const std::uint32_t wantBits = aboveLimit ? kUntouched : (bits == 0x80000000u ? 0u : bits);
+  const Expected want = ByTheRules(text);
   ++tally.texts;
-  tally.refused += aboveLimit;
+  tally.refused += want.status == kOutOfRange;
+  if (want.status == 0 && want.bits != bits && bits != 0x80000000u &&
+      ++tally.neighbours <= kMismatchesShown) {
+    const std::lock_guard<std::mutex> lock(gReportLock);
+    std::printf("by the rules %08x \"%.*s\" reads as %08x\n", bits, static_cast<int>(text.size()),
+                text.data(), want.bits);
+  }
   const std::uint32_t gotBits = std::bit_cast<std::uint32_t>(target);
-  if (status == wantStatus && gotBits == wantBits) return;
+  if (status == want.status && gotBits == want.bits) return;
   if (++tally.mismatches <= kMismatchesShown) {
     const std::lock_guard<std::mutex> lock(gReportLock);
     std::printf("mismatch %08x \"%.*s\": want status %d bits %08x, got status %d bits %08x\n", bits,
-                static_cast<int>(text.size()), text.data(), wantStatus, wantBits, status, gotBits);
+                static_cast<int>(text.size()), text.data(), want.status, want.bits, status,
+                gotBits);
   }
 }
 
@@ -82,9 +101,10 @@ void CheckPattern(MemoryKeyboard& keyboard, std::uint32_t bits, Tally& tally) {
 }
 
 // Checked first in every sample: the largest floats, both zeros, the least
-// subnormal and the least normal.
+// subnormal and the least normal, and the float whose shortest text,
+// 7.038531e-26, has a nearest double halfway to its neighbour.
 constexpr std::uint32_t kEdges[] = {0x7F7FFFFFu, 0xFF7FFFFFu, 0x7F7FFFFEu, 0x00000000u,
-                                    0x80000000u, 0x00000001u, 0x80800000u};
+                                    0x80000000u, 0x00000001u, 0x80800000u, 0x15AE43FDu};
 
 bool IsFinite(std::uint32_t bits) {
   return (bits & 0x7F800000u) != 0x7F800000u;
@@ -115,12 +135,14 @@ int main(int argc, char** argv) {
   for (const Tally& t : tallies) {
     total.texts += t.texts;
     total.refused += t.refused;
+    total.neighbours += t.neighbours;
     total.mismatches += t.mismatches;
   }
   std::printf(
       "read-value-check: %llu texts (shortest and nine digits), %llu refused as above the "
-      "limit, %llu mismatches, %.1f s on %u threads\n",
+      "limit, %llu read as a neighbour of their float, %llu mismatches, %.1f s on %u threads\n",
       static_cast<unsigned long long>(total.texts), static_cast<unsigned long long>(total.refused),
+      static_cast<unsigned long long>(total.neighbours),
       static_cast<unsigned long long>(total.mismatches), seconds, options.threads);
   return total.mismatches == 0 ? 0 : 1;
 }
