@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "memory_keyboard.h"
 #include "run/read_value.h"
+#include "support/memory_keyboard.h"
 
 namespace loadgraph {
 namespace {
@@ -18,11 +18,11 @@ constexpr std::string_view kRealAnswers[] = {"120000\n", "8760\n",      "50000,5
 template <typename Target, std::size_t N>
 void ReadAnswer(benchmark::State& state, const std::string_view (&answers)[N]) {
   const std::string_view answer = answers[state.range(0)];
-  bench::MemoryKeyboard keyboard{answer, 0};
-  const KeyboardReader reader = bench::ReaderFor(keyboard);
+  testing::MemoryKeyboard keyboard;
+  const KeyboardReader reader = testing::ReaderOf(keyboard);
   Target target{};
   for (auto _ : state) {
-    keyboard.position = 0;
+    testing::Retype(keyboard, answer);
     const std::int16_t status = ReadValue(reader, target);
     if (status != 0) {
       state.SkipWithError("the answer was not read");

@@ -47,9 +47,11 @@ std::size_t Cp866ToUtf8(const char* bytes, std::size_t length, char* out);
 // The texts of the formats are written in the sources as UTF-8, so that they
 // read like the screens and tables they make, and are turned into their code
 // page 866 bytes when compiled: Cp866(u8"...") is the bytes of the text. A
-// character that code page 866 lacks stops the compilation, at a call of the
-// function below, which exists only to be named in that error.
+// character that code page 866 lacks, or a text that is not UTF-8, stops the
+// compilation at a call of one of these two, which are never defined: they
+// exist only to be named in the compiler's error.
 void ACharacterWithoutACodePage866Byte();
+void AFormatTextThatIsNotUtf8();
 
 template <std::size_t N>
 struct Cp866Text {
@@ -66,8 +68,6 @@ consteval char Cp866Byte(char32_t c) {
   ACharacterWithoutACodePage866Byte();
   return 0;
 }
-
-void AFormatTextThatIsNotUtf8();
 
 template <std::size_t N>
 consteval Cp866Text<N> Cp866(const char8_t (&utf8)[N]) {

@@ -1,11 +1,8 @@
 #pragma once
 
-namespace loadgraph {
+#include "console/read_status.h"
 
-// What NextChar gives instead of a byte (bytes are 0..255).
-inline constexpr int kEndOfInput = -1;
-inline constexpr int kKeyboardReadFailed = 6500;
-inline constexpr int kKeyboardLineTooLong = 6407;
+namespace loadgraph {
 
 // The keyboard line layer as the value reader sees it: a plain record of a
 // source and its routines.
@@ -27,10 +24,20 @@ struct KeyboardReader {
   void (*endInput)(void* source, int status);
 };
 
-inline void BeginInput(const KeyboardReader& k) { k.beginInput(k.source); }
-inline int NextChar(const KeyboardReader& k) { return k.nextChar(k.source); }
-inline void StepBack(const KeyboardReader& k) { k.stepBack(k.source); }
-inline void FinishLine(const KeyboardReader& k) { k.finishLine(k.source); }
-inline void EndInput(const KeyboardReader& k, int status) { k.endInput(k.source, status); }
+inline void BeginInput(const KeyboardReader& k) {
+  k.beginInput(k.source);
+}
+inline int NextChar(const KeyboardReader& k) {
+  return k.nextChar(k.source);
+}
+inline void StepBack(const KeyboardReader& k) {
+  k.stepBack(k.source);
+}
+inline void FinishLine(const KeyboardReader& k) {
+  k.finishLine(k.source);
+}
+inline void EndInput(const KeyboardReader& k, int status) {
+  k.endInput(k.source, status);
+}
 
 }  // namespace loadgraph

@@ -20,6 +20,8 @@ inline void AppendText(const RecordSink& sink, std::string_view text) {
   sink.appendText(sink.target, text.data(), text.size());
 }
 
-inline void EndRecord(const RecordSink& sink, bool advance) { sink.endRecord(sink.target, advance); }
+inline void EndRecord(const RecordSink& sink, bool advance) {
+  sink.endRecord(sink.target, advance);
+}
 
 }  // namespace loadgraph

@@ -3,12 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace loadgraph {
+#include "console/read_status.h"
 
-inline constexpr std::int16_t kIntegerTooLarge = 6100;
-inline constexpr std::int16_t kIntegerBadCharacter = 6101;
-inline constexpr std::int16_t kIntegerSecondNumberSign = 6302;
-inline constexpr std::int16_t kIntegerBadBase = 6303;
+namespace loadgraph {
 
 struct IntegerResult {
   std::int16_t status;  // 0 when value holds the number

@@ -7,8 +7,6 @@
 namespace loadgraph {
 namespace {
 
-inline constexpr std::int16_t kNotAPlainValue = 6504;
-
 // A value longer than its buffer cannot be a number of either kind: for an
 // integer it reads as text with a character that is not a digit (6101), for
 // a real as text that is not wholly a number (6103, as any real text of more

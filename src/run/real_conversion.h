@@ -3,11 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace loadgraph {
+#include "console/read_status.h"
 
-inline constexpr std::int16_t kRealSecondPoint = 6102;
-inline constexpr std::int16_t kRealNotANumber = 6103;
-inline constexpr std::int16_t kRealOutOfRange = 6104;
+namespace loadgraph {
 
 // Longest value text a real may have.
 inline constexpr std::size_t kRealTextLimit = 100;

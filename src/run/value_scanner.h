@@ -8,9 +8,6 @@
 
 namespace loadgraph {
 
-inline constexpr std::int16_t kRepeatCountZero = 6502;
-inline constexpr std::int16_t kSecondRepeatCount = 6503;
-
 enum class ScanMode { kPlain, kParenthesised, kQuoted };
 
 // One value as the scanner found it in the keyboard lines.

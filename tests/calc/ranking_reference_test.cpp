@@ -60,11 +60,13 @@ void ReferenceRanking(const float* values, std::int32_t* ranks, std::int32_t cou
 // Values drawn so that ties, the two marks and their neighbours, signed
 // zeros, infinities and NaNs all come up often.
 float DrawValue(std::mt19937& random) {
+  // clang-format off
   static constexpr float kSpecial[] = {
       -1000.0f, -2000.0f, std::nextafter(-1000.0f, 0.0f), std::nextafter(-1000.0f, -3000.0f),
       std::nextafter(-2000.0f, 0.0f), std::nextafter(-2000.0f, -3000.0f), 0.0f, -0.0f,
       std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
       std::numeric_limits<float>::quiet_NaN(), 120000.0f, 52000.0f};
+  // clang-format on
   switch (random() % 4) {
     case 0:
       return kSpecial[random() % std::size(kSpecial)];

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch.h"
+
 namespace loadgraph::testing {
 
 // What a finished child process left behind.
@@ -19,24 +21,8 @@ struct CommandResult {
 CommandResult RunCommand(const std::vector<std::string>& argv, const std::string& input = "",
                          const std::vector<std::string>& env = {});
 
-// A fresh directory under TMPDIR (or /tmp), removed with all it holds when
-// the object goes away.
-class ScratchDir {
- public:
-  ScratchDir();
-  ~ScratchDir();
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 // The regular files and symbolic links below `root`, as paths relative to it.
 std::vector<std::string> FilesBelow(const std::filesystem::path& root);
-
-std::string ReadFile(const std::filesystem::path& file);
 
 // The build and source trees under test: LOADGRAPH_BUILD / LOADGRAPH_SOURCE
 // from the environment, else the trees this test was configured in.

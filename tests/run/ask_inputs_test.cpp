@@ -9,14 +9,19 @@
 #include <bit>
 #include <cctype>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "console/format/format_capture.h"
-#include "run/reader_fake_keyboard.h"
+#include "support/memory_keyboard.h"
 
 namespace loadgraph {
 namespace {
+
+using testing::KeyboardOf;
+using testing::MemoryKeyboard;
+using testing::ReaderOf;
 
 using testing::CaptureSink;
 using testing::RecordCapture;
@@ -48,12 +53,21 @@ struct DialogueCase {
   float peakHours;
 };
 
+// A case as CTest and a failure name it: what it shows, the lines typed and
+// the fields it ends with.
+void PrintTo(const DialogueCase& c, std::ostream* out) {
+  *out << c.what << ": typed";
+  for (const std::string& line : c.lines) *out << ' ' << ::testing::PrintToString(line);
+  *out << ", asked " << c.shown << ", ends with " << c.regionCode << ' ' << c.peakLoad << ' '
+       << c.peakHours;
+}
+
 class AskInputsTest : public ::testing::TestWithParam<DialogueCase> {};
 
 TEST_P(AskInputsTest, AsksUntilAcceptedAndLeavesTheFieldsAsTheyStand) {
   const DialogueCase& c = GetParam();
   RecordCapture screen;
-  FakeKeyboard keyboard = KeyboardOf(c.lines);
+  MemoryKeyboard keyboard = KeyboardOf(c.lines);
   std::int32_t regionCode = 0;
   float peakLoad = 0.0f;
   float peakHours = 0.0f;
@@ -136,8 +150,8 @@ INSTANTIATE_TEST_SUITE_P(Dialogue, AskInputsTest, ::testing::ValuesIn(kDialogues
 // comes again, and the next line is read.
 TEST(AskInputsFailures, ReadFailureAsksAgain) {
   RecordCapture screen;
-  FakeKeyboard keyboard = KeyboardOf({"4"});
-  keyboard.chunks.insert(keyboard.chunks.begin(), FakeKeyboard::Chunk{"", kKeyboardReadFailed});
+  MemoryKeyboard keyboard = KeyboardOf({"4"});
+  keyboard.chunks.insert(keyboard.chunks.begin(), MemoryKeyboard::Chunk{"", kKeyboardReadFailed});
   keyboard.chunks.push_back({"60000", 0});
   keyboard.chunks.push_back({"7000", 0});
   std::int32_t regionCode = 0;

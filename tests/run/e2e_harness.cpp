@@ -133,30 +133,6 @@ std::string TestData(const std::string& name) {
   return ReadFile(path);
 }
 
-ScratchDir::ScratchDir() {
-  char pattern[] = "/tmp/loadgraph-e2e-XXXXXX";
-  if (mkdtemp(pattern) == nullptr) Fail("mkdtemp");
-  path_ = pattern;
-}
-
-ScratchDir::~ScratchDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-  if (!out) throw std::runtime_error("cannot write " + path);
-}
-
 bool FileExists(const std::string& path) {
   return std::filesystem::exists(path);
 }

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch.h"
+
 namespace loadgraph::e2e {
 
 // The program under test, from the build directory the tests run for.
@@ -20,22 +22,10 @@ std::string ProgramPath();
 // A file of the test data kept with the sources, read whole.
 std::string TestData(const std::string& name);
 
-// A fresh empty directory for one run, removed with its contents at the end.
-class ScratchDir {
- public:
-  ScratchDir();
-  ~ScratchDir();
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::string& path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
+using testing::ReadFile;
+using testing::ScratchDir;
+using testing::WriteFile;
 
- private:
-  std::string path_;
-};
-
-std::string ReadFile(const std::string& path);
-void WriteFile(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
 
 // How the program ended: its exit status, or -1 when a signal ended it (or it

@@ -12,10 +12,14 @@
 #include <vector>
 
 #include "run/read_value.h"
-#include "run/reader_fake_keyboard.h"
+#include "support/memory_keyboard.h"
 
 namespace loadgraph {
 namespace {
+
+using testing::KeyboardOf;
+using testing::MemoryKeyboard;
+using testing::ReaderOf;
 
 // A quiet NaN no conversion gives: the target still holds it when nothing
 // was stored.
@@ -34,7 +38,7 @@ std::ostream& operator<<(std::ostream& out, const Outcome& o) {
 }
 
 Outcome ReadText(const std::string& text) {
-  FakeKeyboard keyboard = KeyboardOf({text});
+  MemoryKeyboard keyboard = KeyboardOf({text});
   float target = std::bit_cast<float>(kUntouched);
   const int status = ReadValue(ReaderOf(keyboard), target);
   return {status, std::bit_cast<std::uint32_t>(target)};

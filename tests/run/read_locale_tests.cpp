@@ -8,10 +8,14 @@
 #include <string>
 
 #include "run/read_value.h"
-#include "run/reader_fake_keyboard.h"
+#include "support/memory_keyboard.h"
 
 namespace loadgraph {
 namespace {
+
+using testing::KeyboardOf;
+using testing::MemoryKeyboard;
+using testing::ReaderOf;
 
 // Makes a locale whose decimal point is a comma in a fresh directory and
 // switches the whole process to it. False when the system cannot make one.
@@ -28,7 +32,7 @@ bool UseDecimalCommaLocale() {
 }
 
 float ReadReal(const std::string& text) {
-  FakeKeyboard keyboard = KeyboardOf({text});
+  MemoryKeyboard keyboard = KeyboardOf({text});
   float target = -1.0f;
   EXPECT_EQ(ReadValue(ReaderOf(keyboard), target), 0) << text;
   return target;

@@ -7,10 +7,15 @@
 #include <vector>
 
 #include "run/read_value.h"
-#include "run/reader_fake_keyboard.h"
+#include "support/memory_keyboard.h"
 
 namespace loadgraph {
 namespace {
+
+using testing::KeyboardOf;
+using testing::MemoryKeyboard;
+using testing::ReaderOf;
+using testing::Unread;
 
 constexpr std::int32_t kIntegerBefore = 12345;
 constexpr float kRealBefore = -777.25f;
@@ -39,7 +44,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 void CheckInteger(const IntegerCase& c) {
   SCOPED_TRACE(Joined(c.lines));
-  FakeKeyboard keyboard = KeyboardOf(c.lines);
+  MemoryKeyboard keyboard = KeyboardOf(c.lines);
   std::int32_t target = kIntegerBefore;
   EXPECT_EQ(ReadValue(ReaderOf(keyboard), target), c.status);
   EXPECT_EQ(target, c.stored);
@@ -50,7 +55,7 @@ void CheckInteger(const IntegerCase& c) {
 
 void CheckReal(const RealCase& c) {
   SCOPED_TRACE(Joined(c.lines));
-  FakeKeyboard keyboard = KeyboardOf(c.lines);
+  MemoryKeyboard keyboard = KeyboardOf(c.lines);
   float target = kRealBefore;
   EXPECT_EQ(ReadValue(ReaderOf(keyboard), target), c.status);
   EXPECT_EQ(std::bit_cast<std::uint32_t>(target), c.storedBits) << target;
@@ -194,15 +199,15 @@ TEST(ReadInteger, ParenthesisedAndQuotedValues) {
 }
 
 TEST(ReadInteger, KeyboardStatusesEndTheCall) {
-  FakeKeyboard failed;
+  MemoryKeyboard failed;
   failed.chunks = {{"", 6500}, {"5", 0}};
-  FakeKeyboard tooLong;
+  MemoryKeyboard tooLong;
   tooLong.chunks = {{"", 6407}};
-  FakeKeyboard endInQuote = KeyboardOf({"'12", "34"});
-  FakeKeyboard endInParentheses = KeyboardOf({"(1,"});
-  FakeKeyboard nothing;
+  MemoryKeyboard endInQuote = KeyboardOf({"'12", "34"});
+  MemoryKeyboard endInParentheses = KeyboardOf({"(1,"});
+  MemoryKeyboard nothing;
   struct Case {
-    FakeKeyboard* keyboard;
+    MemoryKeyboard* keyboard;
     std::int16_t status;
   } cases[] = {{&failed, 6500},
                {&tooLong, 6407},
@@ -222,7 +227,7 @@ TEST(ReadInteger, KeyboardStatusesEndTheCall) {
 }
 
 TEST(ReadInteger, RedirectedInputGoesOnBehindARefusedValue) {
-  FakeKeyboard keyboard = KeyboardOf({"8#9 x 17,3", "-4"});
+  MemoryKeyboard keyboard = KeyboardOf({"8#9 x 17,3", "-4"});
   const KeyboardReader reader = ReaderOf(keyboard);
   std::int32_t target = kIntegerBefore;
   EXPECT_EQ(ReadValue(reader, target), 6101);
@@ -252,7 +257,7 @@ TEST(ReadValueText, LongestValueAndBeyond) {
   CheckReal({{zeros260 + "1 9"}, 6103, kRealBeforeBits, "9\n"});
   CheckReal({{std::string(300, '0')}, 6103, kRealBeforeBits, ""});
   // A value runs on across reads that end without a line end.
-  FakeKeyboard split;
+  MemoryKeyboard split;
   split.chunks = {{std::string(132, '0'), 0}, {"25", 0}};
   std::int32_t target = kIntegerBefore;
   EXPECT_EQ(ReadValue(ReaderOf(split), target), 0);

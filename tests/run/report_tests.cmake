@@ -17,6 +17,7 @@ find_package(Python3 COMPONENTS Interpreter REQUIRED)
 add_test(NAME report_golden_current
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/tools/report_golden.py check
                  $<TARGET_FILE:report-values> ${CMAKE_CURRENT_LIST_DIR}/data)
+set_tests_properties(report_golden_current PROPERTIES LABELS unit)
 
 # The tables are written without heap allocation.
 loadgraph_test(report_no_alloc_test ${CMAKE_CURRENT_LIST_DIR}/report_no_alloc_test.cpp)

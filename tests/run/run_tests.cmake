@@ -2,7 +2,7 @@
 
 # The finished program as a user meets it: redirected, on a pseudo-terminal,
 # and ending early; the whole byte streams of screen and report are compared.
-loadgraph_test(e2e_tests
+loadgraph_test(e2e_tests LABEL e2e
   ${CMAKE_CURRENT_LIST_DIR}/e2e_harness.cpp
   ${CMAKE_CURRENT_LIST_DIR}/e2e_texts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/e2e_report_shape.cpp

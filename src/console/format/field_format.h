@@ -29,63 +29,29 @@ struct FormatElement {
 
 inline constexpr std::int32_t kNoReversion = -1;
 
-// How a step of a format's plan (format_plan.h) ends once its text is
-// placed.
-enum class StepEnd : std::uint8_t {
-  Text,    // the walk goes on with the next step
-  Field,   // a field that takes the next value
-  Record,  // the record ends and a new, empty one begins
-  Format,  // the end of the element list
-};
-
-// One step of a plan: a run of text (literals, and the blanks of skips that
-// something follows) and what comes behind it.
-struct PlanStep {
-  std::int32_t textStart;   // offset of the text in the plan's characters
-  std::int32_t textLength;  // at most kMaxPlanRun
-  std::int32_t blanksOwed;  // Field: blanks at the end of the text, owed to the field
-  StepEnd end;
-  ElementKind field;      // Field: IntegerField or FixedField
-  bool noAdvance;         // a no-advance mark lies inside the run
-  std::int32_t width;     // Field
-  std::int32_t decimals;  // Field
-};
-
-// The longest text of one step, so that a step and a field always fit the
-// writer's gathering space.
-inline constexpr std::int32_t kMaxPlanRun = 128;
-// A plan's characters are followed by this many more, so that the text of
-// a short step is copied as one block of this size.
-inline constexpr std::int32_t kPlanBlock = 32;
-
-// A format flattened, groups unrolled, into steps that stop only at fields
-// and record ends: built at compile time for the constant tables, absent
-// (no steps) for formats made at run time.
-struct FormatPlan {
-  const PlanStep* steps = nullptr;
-  const char* text = nullptr;
-  std::int32_t reversionStep = kNoReversion;  // where a walk past the end goes on
-};
+// The same list flattened into steps for the writer (format_plan.h).
+struct FormatPlan;
 
 // A constant description of the records of one write statement: the element
 // list and the element where a walk that runs past the end goes on
-// (kNoReversion when such a walk is a programming error). Whether the list
-// is well formed (IsWellFormed below) is settled when the format is made: at
-// compile time for the constant tables, so that writing one of them, however
-// often, never walks its list to check it again.
+// (kNoReversion when such a walk is a programming error). The writer walks
+// the plan that Planned<> (format_plan.h) derives from the list at compile
+// time, after checking it with IsWellFormed below.
 struct FieldFormat {
   std::span<const FormatElement> elements;
   std::int32_t reversionPoint = kNoReversion;
-  bool wellFormed = true;  // what IsWellFormed says of the two members above
-  FormatPlan plan{};       // the same list as steps, when the format has one
-
-  constexpr FieldFormat() = default;
-  constexpr FieldFormat(std::span<const FormatElement> list, std::int32_t reversion = kNoReversion);
+  const FormatPlan* plan = nullptr;
 };
 
 // The widest field a format may declare; field texts are built in buffers
 // of this size.
 inline constexpr std::int32_t kMaxFieldWidth = 32;
+// The shapes a numeric field may have: a width of 1..kMaxFieldWidth and
+// 0..width-1 decimals (with as many decimals as columns the point and the
+// decimals alone would be too wide, and every value would show asterisks).
+constexpr bool IsFieldShape(std::int32_t width, std::int32_t decimals) {
+  return width >= 1 && width <= kMaxFieldWidth && decimals >= 0 && decimals < width;
+}
 // The deepest nesting of groups the writer keeps track of.
 inline constexpr std::int32_t kMaxGroupDepth = 4;
 
@@ -141,8 +107,7 @@ constexpr bool IsWellFormed(const FieldFormat& format) {
         break;
       case ElementKind::IntegerField:
       case ElementKind::FixedField:
-        if (e.count < 1 || e.count > kMaxFieldWidth) return false;
-        if (e.decimals < 0 || e.decimals >= e.count) return false;
+        if (!IsFieldShape(e.count, e.decimals)) return false;
         if (format.reversionPoint != kNoReversion && index >= format.reversionPoint) {
           fieldAfterReversion = true;
         }
@@ -163,9 +128,6 @@ constexpr bool IsWellFormed(const FieldFormat& format) {
   if (format.reversionPoint == kNoReversion) return true;
   return format.reversionPoint >= 0 && format.reversionPoint < size && fieldAfterReversion;
 }
-
-constexpr FieldFormat::FieldFormat(std::span<const FormatElement> list, std::int32_t reversion)
-    : elements(list), reversionPoint(reversion), wellFormed(IsWellFormed(*this)) {}
 
 // Ends the run on a programming error in a format or in the values handed
 // to it: a message on standard error, exit status 2.

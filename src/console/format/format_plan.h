@@ -19,6 +19,42 @@ namespace loadgraph {
 // reversion point other than its first element gets a second run of steps
 // from that element, which the walk past the end goes on with.
 
+// How a step of a plan ends once its text is placed.
+enum class StepEnd : std::uint8_t {
+  Text,    // the walk goes on with the next step
+  Field,   // a field that takes the next value
+  Record,  // the record ends and a new, empty one begins
+  Format,  // the end of the element list
+};
+
+// One step of a plan: a run of text (literals, and the blanks of skips that
+// something follows) and what comes behind it.
+struct PlanStep {
+  std::int32_t textStart;   // offset of the text in the plan's characters
+  std::int32_t textLength;  // at most kMaxPlanRun
+  std::int32_t blanksOwed;  // Field: blanks at the end of the text, owed to the field
+  StepEnd end;
+  ElementKind field;      // Field: IntegerField or FixedField
+  bool noAdvance;         // a no-advance mark lies inside the run
+  std::int32_t width;     // Field
+  std::int32_t decimals;  // Field
+};
+
+// The longest text of one step, so that a step and a field always fit the
+// writer's gathering space.
+inline constexpr std::int32_t kMaxPlanRun = 128;
+// A plan's characters are followed by this many more, so that the text of
+// a short step can be copied as one block of this size.
+inline constexpr std::int32_t kPlanBlock = 32;
+
+// A format flattened, groups unrolled, into steps that stop only at fields
+// and record ends.
+struct FormatPlan {
+  const PlanStep* steps;
+  const char* text;
+  std::int32_t reversionStep;  // where a walk past the end goes on, or kNoReversion
+};
+
 namespace plan_detail {
 
 // Where the flattening puts its steps and characters; with no storage it
@@ -119,7 +155,7 @@ constexpr void Flatten(const FieldFormat& format, std::int32_t start, PlanOutput
 
 // Both runs of steps; gives the step where a walk past the end goes on.
 constexpr std::int32_t FlattenAll(const FieldFormat& format, PlanOutput& out) {
-  if (!format.wellFormed) throw "a plan of a malformed format";
+  if (!IsWellFormed(format)) throw "a plan of a malformed format";
   Flatten(format, 0, out);
   if (format.reversionPoint == kNoReversion) return kNoReversion;
   if (format.reversionPoint == 0) return 0;
@@ -155,20 +191,22 @@ constexpr PlanStorage<Steps, Chars> BuildPlan(const FieldFormat& format) {
 }
 
 template <const FieldFormat& Format>
-inline constexpr auto kPlanOf =
+inline constexpr auto kStorageOf =
     BuildPlan<SizeOfPlan(Format).steps, SizeOfPlan(Format).chars>(Format);
+
+template <const FieldFormat& Format>
+inline constexpr FormatPlan kPlanOf = {kStorageOf<Format>.steps, kStorageOf<Format>.text,
+                                       kStorageOf<Format>.reversionStep};
 
 }  // namespace plan_detail
 
 // The format with its plan, for a format table of static storage:
 //   constexpr FieldFormat kMenu{kMenuElements};
 //   const FieldFormat MenuFormat = Planned<kMenu>();
+// A malformed table stops the compilation here.
 template <const FieldFormat& Format>
 consteval FieldFormat Planned() {
-  const auto& storage = plan_detail::kPlanOf<Format>;
-  FieldFormat planned = Format;
-  planned.plan = {storage.steps, storage.text, storage.reversionStep};
-  return planned;
+  return {Format.elements, Format.reversionPoint, &plan_detail::kPlanOf<Format>};
 }
 
 }  // namespace loadgraph

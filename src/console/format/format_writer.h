@@ -3,16 +3,10 @@
 #include <cstdint>
 
 #include "console/format/field_format.h"
+#include "console/format/format_plan.h"
 #include "console/record_sink.h"
 
 namespace loadgraph {
-
-// A group the walk is inside of: where its elements begin and how many more
-// times they run after the current pass.
-struct OpenGroup {
-  std::int32_t first;
-  std::int32_t remaining;
-};
 
 // Room for the characters a writer gathers before handing them to its sink.
 inline constexpr std::int32_t kWriterHeldRoom = 256;
@@ -21,11 +15,8 @@ inline constexpr std::int32_t kWriterHeldRoom = 256;
 // be supplied over any number of calls in between; the walk keeps its place.
 struct FormatWriter {
   RecordSink sink;
-  FieldFormat format;          // a copy: the element list itself is constant data
-  std::int32_t next;           // the next element to walk, or step of the format's plan
-  std::int32_t pendingBlanks;  // blanks owed to the record before its next character
-  OpenGroup groups[kMaxGroupDepth];
-  std::int32_t depth;
+  FormatPlan plan;    // a copy: the steps themselves are constant data
+  std::int32_t next;  // the next step of the plan
   // The characters of the current record not yet handed to the sink: they
   // go to it in one piece when the record ends, and whenever this space is
   // full.
@@ -35,8 +26,8 @@ struct FormatWriter {
   bool active = false;  // between BeginWrite and EndWrite
 };
 
-// Starts a statement on a record sink. Nothing is written yet. A malformed
-// format is an internal error.
+// Starts a statement on a record sink. Nothing is written yet. A format
+// without a plan (Planned<>, format_plan.h) is an internal error.
 void BeginWrite(FormatWriter& writer, const RecordSink& sink, const FieldFormat& format);
 
 // Write everything up to the next field, which must be an integer field

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstring>
 
-#include "console/small_copy.h"
+#include "console/format/overwrite_block.h"
 
 namespace loadgraph {
 namespace {
@@ -160,23 +160,27 @@ std::int32_t Compose(const RoundedDecimal& r, char* out) {
   return length;
 }
 
-void CheckWidth(std::int32_t width) {
-  if (width < 1 || width > kMaxFieldWidth) FormatFault("a field width out of range");
+void CheckShape(std::int32_t width, std::int32_t decimals) {
+  if (!IsFieldShape(width, decimals))
+    FormatFault("a field width or number of decimals out of range");
 }
 
-void CheckDecimals(std::int32_t width, std::int32_t decimals) {
-  if (decimals < 0 || decimals > width) FormatFault("a number of decimals out of range");
-}
+// Blocks of asterisks and of blanks, set across the whole space of a field.
+constexpr char kAsterisks[] = "********************************";
+constexpr char kBlanks[] = "                                ";
+static_assert(sizeof kAsterisks > kOverwriteBlock && sizeof kBlanks > kOverwriteBlock &&
+              kMaxFieldWidth >= kOverwriteBlock);
 
 // A field too narrow for its number is filled with asterisks.
 void PlaceAsterisks(char* out) {
-  std::memset(out, '*', kMaxFieldWidth);  // the whole space: behind the field it is scratch
+  OverwriteBlock(out, kMaxFieldWidth, kAsterisks);  // behind the field it is scratch
 }
 
-// Right-aligns a text of any length in the field.
+// Right-aligns a text in the field: blanks across the whole space, then the
+// text at its end.
 void PlaceText(const char* text, std::int32_t length, std::int32_t width, char* out) {
   if (length > width) return PlaceAsterisks(out);
-  std::memset(out, ' ', static_cast<std::size_t>(width - length));
+  OverwriteBlock(out, kMaxFieldWidth, kBlanks);
   std::memcpy(out + (width - length), text, static_cast<std::size_t>(length));
 }
 
@@ -187,47 +191,13 @@ constexpr std::int32_t kShortRoom = 20;
 // Right-aligns a short text, composed right to left to end at text +
 // kShortRoom, in the field.
 void PlaceShort(const char* text, const char* first, std::int32_t width, char* out) {
-  const auto length = static_cast<std::size_t>(text + kShortRoom - first);
-  const auto room = static_cast<std::size_t>(width);
-  if (length > room) return PlaceAsterisks(out);
-  std::memset(out, ' ', kMaxFieldWidth);
-  CopyShortBytes(out + (room - length), first, length);
+  PlaceText(first, static_cast<std::int32_t>(text + kShortRoom - first), width, out);
 }
-
-// "00" "01" ... "99": two digits at a time.
-struct DigitPairs {
-  char pairs[200];
-};
-constexpr DigitPairs MakeDigitPairs() {
-  DigitPairs table{};
-  for (int i = 0; i < 100; ++i) {
-    table.pairs[2 * i] = static_cast<char>('0' + i / 10);
-    table.pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-  }
-  return table;
-}
-constexpr DigitPairs kDigitPairs = MakeDigitPairs();
 
 // Writes the decimal digits of n > 0 right to left in front of `end`; gives
 // the first.
-inline char* PutPair(char* end, std::uint32_t pair) {
-  end -= 2;
-  std::memcpy(end, kDigitPairs.pairs + 2 * pair, 2);
-  return end;
-}
-
-inline char* PutDigits(char* end, std::uint32_t n) {
-  // Four digits a round, then at most two pairs.
-  for (; n >= 10000; n /= 10000) {
-    const std::uint32_t four = n % 10000;
-    end = PutPair(PutPair(end, four % 100), four / 100);
-  }
-  if (n >= 100) {
-    end = PutPair(end, n % 100);
-    n /= 100;
-  }
-  if (n >= 10) return PutPair(end, n);
-  if (n > 0) *--end = static_cast<char>('0' + n);
+char* PutDigits(char* end, std::uint32_t n) {
+  for (; n > 0; n /= 10) *--end = static_cast<char>('0' + n % 10);
   return end;
 }
 
@@ -320,7 +290,7 @@ void PlaceFixedField(float value, std::int32_t width, std::int32_t decimals, cha
 }
 
 FieldText RenderInteger(std::int32_t value, std::int32_t width) {
-  CheckWidth(width);
+  CheckShape(width, 0);
   FieldText field;
   PlaceIntegerField(value, width, field.text);
   field.length = width;
@@ -328,8 +298,7 @@ FieldText RenderInteger(std::int32_t value, std::int32_t width) {
 }
 
 FieldText RenderFixed(float value, std::int32_t width, std::int32_t decimals) {
-  CheckWidth(width);
-  CheckDecimals(width, decimals);
+  CheckShape(width, decimals);
   FieldText field;
   PlaceFixedField(value, width, decimals, field.text);
   field.length = width;

@@ -25,8 +25,8 @@ FieldText RenderInteger(std::int32_t value, std::int32_t width);
 // Fixed-point notation with exactly `decimals` digits after the point,
 // taken from the exact binary value: at most seven significant digits,
 // rounded half away from zero; no 0 in front of the point when decimals > 0;
-// no sign on a value that rounds to zero. Width 1..kMaxFieldWidth, decimals
-// 0..width. Infinities and NaNs show as asterisks.
+// no sign on a value that rounds to zero. Width and decimals as IsFieldShape
+// allows them. Infinities and NaNs show as asterisks.
 FieldText RenderFixed(float value, std::int32_t width, std::int32_t decimals);
 
 // The same texts placed straight into out[0..width), for a writer that

@@ -37,10 +37,7 @@ void BeginInputOn(void* source) {
     channel.continueLine = false;
   } else if (!channel.failed) {
     const int error = SendOnDevice(channel, "\r\n", 2);
-    if (error != 0) {
-      channel.failed = true;
-      StopRun(Statement::write, channel.name, channel.nameLength, WriteFailure(error));
-    }
+    if (error != 0) StopWriting(channel, error);
   }
   DropLine(keyboard);
 }
@@ -61,15 +58,20 @@ void StepBackOn(void* source) {
 
 // A terminal read holds one line, so the rest of the buffer is the rest of
 // the line; redirected input holds many lines and is taken up to its LF.
+// Skips what is left of a redirected line, its LF included.
+void SkipRestOfLine(KeyboardLine& keyboard) {
+  for (;;) {
+    if (keyboard.position >= keyboard.end && ReadKeyboardLine(keyboard) != 0) return;
+    if (keyboard.buffer[keyboard.position++] == '\n') return;
+  }
+}
+
 void FinishLineOn(void* source) {
   auto& keyboard = *static_cast<KeyboardLine*>(source);
   if (keyboard.terminal) {
     DropLine(keyboard);
   } else {
-    for (;;) {
-      if (keyboard.position >= keyboard.end && ReadKeyboardLine(keyboard) != 0) break;
-      if (keyboard.buffer[keyboard.position++] == '\n') break;
-    }
+    SkipRestOfLine(keyboard);
   }
   keyboard.channel->lineOpen = false;
 }
@@ -98,14 +100,6 @@ int NextFailure(void*) {
 }
 void StepNothing(void*) {}
 void EndNothing(void*, int) {}
-
-// Skips what is left of a redirected line, its LF included.
-void SkipRestOfLine(KeyboardLine& keyboard) {
-  for (;;) {
-    if (keyboard.position >= keyboard.end && ReadKeyboardLine(keyboard) != 0) return;
-    if (keyboard.buffer[keyboard.position++] == '\n') return;
-  }
-}
 
 // From a terminal, one read delivers the line; its line end, LF or CR LF,
 // is dropped whatever it is. A line longer than the read is skipped to its

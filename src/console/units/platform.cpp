@@ -1,6 +1,7 @@
 #include "console/units/platform.h"
 
 #include <fcntl.h>
+#include <langinfo.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <clocale>
 
 extern char** environ;
 
@@ -90,9 +92,27 @@ pid_t SystemWaitpid(pid_t pid, int* status, int options) {
   return ::waitpid(pid, status, options);
 }
 
-constexpr PlatformCalls kOwnCalls = {
-    &SystemRead, &SystemWrite, &SystemOpen,   &SystemClose,  &SystemFtruncate,    &SystemFstat,
-    &SystemStat, &SystemLstat, &SystemUnlink, &SystemIsatty, &SystemSpawnPrinter, &SystemWaitpid};
+int SystemPipe2(int ends[2], int flags) {
+  return ::pipe2(ends, flags);
+}
+
+void SystemIgnoreBrokenPipe() {
+  ::signal(SIGPIPE, SIG_IGN);
+}
+
+const char* SystemLocaleCodeset() {
+  if (std::setlocale(LC_CTYPE, "") == nullptr) return nullptr;
+  return ::nl_langinfo(CODESET);
+}
+
+constexpr PlatformCalls kOwnCalls = {&SystemRead,         &SystemWrite,
+                                     &SystemOpen,         &SystemClose,
+                                     &SystemFtruncate,    &SystemFstat,
+                                     &SystemStat,         &SystemLstat,
+                                     &SystemUnlink,       &SystemIsatty,
+                                     &SystemSpawnPrinter, &SystemWaitpid,
+                                     &SystemPipe2,        &SystemIgnoreBrokenPipe,
+                                     &SystemLocaleCodeset};
 
 }  // namespace
 

@@ -25,6 +25,14 @@ struct PlatformCalls {
   // or an errno value, like posix_spawnp.
   int (*spawnPrinter)(pid_t* pid, int inputFd);
   pid_t (*waitpid)(pid_t pid, int* status, int options);
+  int (*pipe2)(int ends[2], int flags);
+  // A write to a pipe whose reader has gone fails with EPIPE instead of
+  // ending the process.
+  void (*ignoreBrokenPipe)();
+  // The character set of the locale the environment names (LANG, LC_ALL,
+  // LC_CTYPE), after taking it for the character type; null when that
+  // locale cannot be had.
+  const char* (*localeCodeset)();
 };
 
 // The calls in use; the system's own unless a test has replaced some.

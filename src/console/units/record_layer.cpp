@@ -1,13 +1,9 @@
 #include "console/units/record_layer.h"
 
-#include <langinfo.h>
-
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
 
 #include "console/cp866.h"
-#include "console/small_copy.h"
 #include "console/units/platform.h"
 #include "console/units/run_diagnostic.h"
 
@@ -37,18 +33,12 @@ bool TerminalWantsUtf8() {
   ConsoleState& console = Console();
   if (!console.localeChecked) {
     console.localeChecked = true;
-    if (std::setlocale(LC_CTYPE, "") != nullptr) {
-      console.utf8Locale = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-    } else {
-      console.utf8Locale = LocaleNameWantsUtf8();
-    }
+    // A locale that cannot be set is taken by its name.
+    const char* codeset = gPlatform.localeCodeset();
+    console.utf8Locale =
+        codeset != nullptr ? std::strcmp(codeset, "UTF-8") == 0 : LocaleNameWantsUtf8();
   }
   return console.utf8Locale;
-}
-
-[[noreturn]] void StopWriting(UnitChannel& channel, int error) {
-  channel.failed = true;
-  StopRun(Statement::write, channel.name, channel.nameLength, WriteFailure(error));
 }
 
 char* DeviceRecord(UnitChannel& channel) {
@@ -71,7 +61,7 @@ void SendPiece(UnitChannel& channel) {
       ++start;
       --length;
       start -= control.length;
-      CopyBytes(start, control.bytes, control.length);
+      std::memcpy(start, control.bytes, control.length);
       length += control.length;
     }
   }
@@ -89,7 +79,7 @@ void DeviceAppend(void* target, const char* text, std::size_t length) {
     if (channel.position == kDeviceRecordSize) SendPiece(channel);
     std::size_t take = kDeviceRecordSize - channel.position;
     if (take > length) take = length;
-    CopyBytes(DeviceRecord(channel) + channel.position, text, take);
+    std::memcpy(DeviceRecord(channel) + channel.position, text, take);
     channel.position += take;
     text += take;
     length -= take;
@@ -117,7 +107,7 @@ void DeviceEnd(void* target, bool advance) {
   while (length > 0) {
     std::size_t take = kFileBlockSize - channel.position;
     if (take > length) take = length;
-    CopyBytes(channel.buffer + channel.position, text, take);
+    std::memcpy(channel.buffer + channel.position, text, take);
     channel.position += take;
     text += take;
     length -= take;
@@ -133,7 +123,7 @@ void FileAppend(void* target, const char* text, std::size_t length) {
   if (channel.failed) return;
   // Most pieces fall inside the block without filling it.
   if (length < kFileBlockSize - channel.position) {
-    CopyBytes(channel.buffer + channel.position, text, length);
+    std::memcpy(channel.buffer + channel.position, text, length);
     channel.position += length;
     return;
   }

@@ -15,11 +15,7 @@ constexpr char kQuestion[] = "File name missing or blank - please enter file nam
 
 void WriteToScreen(const char* bytes, std::size_t length) {
   const int error = WriteAll(kStdout, bytes, length);
-  if (error != 0) {
-    UnitChannel& screen = Console().screen;
-    screen.failed = true;
-    StopRun(Statement::write, screen.name, screen.nameLength, WriteFailure(error));
-  }
+  if (error != 0) StopWriting(Console().screen, error);
 }
 
 bool IsContinuation(char byte) {

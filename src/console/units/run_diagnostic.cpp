@@ -151,4 +151,9 @@ void StopRun(Statement statement, const char* name, std::size_t nameLength,
   _exit(1);
 }
 
+void StopWriting(UnitChannel& channel, int error) {
+  channel.failed = true;
+  StopRun(Statement::write, channel.name, channel.nameLength, WriteFailure(error));
+}
+
 }  // namespace loadgraph

@@ -56,4 +56,11 @@ void WriteRunDiagnostic(Statement statement, const char* name, std::size_t nameL
 [[noreturn]] void StopRun(Statement statement, const char* name, std::size_t nameLength,
                           const Failure& failure);
 
+struct UnitChannel;
+
+// A write to the channel failed with errno `error`: the channel is marked
+// failed, so that the end of the run sends it nothing more, and the run
+// stops with the diagnostic of the write.
+[[noreturn]] void StopWriting(UnitChannel& channel, int error);
+
 }  // namespace loadgraph

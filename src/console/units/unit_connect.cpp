@@ -1,7 +1,6 @@
 #include "console/units/unit_connect.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -69,7 +68,7 @@ void OpenDevice(const Connection& connection, const char* path, UnitChannel& cha
 // The print command takes the report on its standard input, as UTF-8.
 void StartPrinter(const Connection& connection, UnitChannel& channel) {
   int ends[2];
-  if (pipe2(ends, O_CLOEXEC) != 0) Refuse(connection, OpenFailure(errno));
+  if (gPlatform.pipe2(ends, O_CLOEXEC) != 0) Refuse(connection, OpenFailure(errno));
   pid_t pid = 0;
   const int failure = gPlatform.spawnPrinter(&pid, ends[0]);
   gPlatform.close(ends[0]);
@@ -79,7 +78,7 @@ void StartPrinter(const Connection& connection, UnitChannel& channel) {
   }
   // A print command that stops reading makes a write fail with its
   // diagnostic instead of ending this program without a word.
-  signal(SIGPIPE, SIG_IGN);
+  gPlatform.ignoreBrokenPipe();
   channel.handle = ends[1];
   channel.ownsHandle = true;
   channel.alwaysUtf8 = true;
@@ -109,10 +108,7 @@ void EndScreenLine() {
   screen.lineOpen = false;
   screen.continueLine = false;
   const int error = SendOnDevice(screen, "\r\n", 2);
-  if (error != 0) {
-    screen.failed = true;
-    StopRun(Statement::write, screen.name, screen.nameLength, WriteFailure(error));
-  }
+  if (error != 0) StopWriting(screen, error);
 }
 
 // A name for the file a standard stream already writes (/dev/stdout, a

@@ -62,7 +62,7 @@ UnitChannel* ChannelForWrite(std::int16_t unit) {
       return entry.channel.routedToScreen ? &gConsole.screen : &entry.channel;
     }
   }
-  if (unit == ConsoleUnit || unit == 6) return &gConsole.screen;
+  if (unit == ConsoleUnit || unit == ScreenUnit) return &gConsole.screen;
   if (unit == KeyboardUnit) return gConsole.keyboard.channel;
   return nullptr;
 }
@@ -78,8 +78,7 @@ RecordSink BeginOutput(std::int16_t unit) {
     // The report replaces what the file held; only a regular file can be cut.
     channel->awaitingFirstWrite = false;
     if (channel->regularFile && gPlatform.ftruncate(channel->handle, 0) != 0) {
-      channel->failed = true;
-      StopRun(Statement::write, channel->name, channel->nameLength, WriteFailure(errno));
+      StopWriting(*channel, errno);
     }
   }
   return RecordSinkFor(*channel);
@@ -93,7 +92,7 @@ KeyboardReader KeyboardFor(std::int16_t unit) {
                                           : FailingKeyboardReader();
     }
   }
-  if (unit == ConsoleUnit || unit == KeyboardUnit || unit == 6) {
+  if (unit == ConsoleUnit || unit == KeyboardUnit || unit == ScreenUnit) {
     return KeyboardReaderFor(gConsole.keyboard);
   }
   return FailingKeyboardReader();

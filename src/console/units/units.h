@@ -7,9 +7,13 @@
 
 namespace loadgraph {
 
+// The units that need no entry in the unit table: the console (the screen
+// for a write, the keyboard for a read), the keyboard and the screen. The
+// report unit is connected by its first record.
 inline constexpr std::int16_t ConsoleUnit = 0;
 inline constexpr std::int16_t ReportUnit = 1;
 inline constexpr std::int16_t KeyboardUnit = 5;
+inline constexpr std::int16_t ScreenUnit = 6;
 
 // Connects the console channels (one shared channel when standard input and
 // standard output are both terminals) and keeps the command line for the

@@ -1,11 +1,13 @@
 #include "console/format/format_writer.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "console/format/format_capture.h"
+#include "console/format/format_plan.h"
 
 namespace loadgraph {
 namespace {
@@ -22,45 +24,75 @@ std::vector<CapturedRecord> Written(const FieldFormat& format) {
   return capture.records;
 }
 
+// The formats of the cases below, in static storage so that they can be
+// planned as the program's own are.
+constexpr FormatElement kRecordsList[] = {End(), Skip(3), L("ab"), Skip(2), L("c"), End(), L("d")};
+constexpr FieldFormat kRecords{kRecordsList};
+constexpr FormatElement kSkipAtEndList[] = {L("a"), Skip(5), End(),  Skip(4),
+                                            End(),  L("b"),  Skip(2)};
+constexpr FieldFormat kSkipAtEnd{kSkipAtEndList};
+constexpr FormatElement kGroupsList[] = {Skip(1),  Group(32), L("="), GroupEnd(), L("|"),
+                                         Group(3), L("ab"),   End(),  GroupEnd(), L("z")};
+constexpr FieldFormat kGroups{kGroupsList};
+constexpr FormatElement kNestedList[] = {Group(2),   L("<"), Group(3),  L("."),
+                                         GroupEnd(), L(">"), GroupEnd()};
+constexpr FieldFormat kNested{kNestedList};
+constexpr FormatElement kPromptList[] = {L("menu"), End(), L("==>"), NoAdvance()};
+constexpr FieldFormat kPrompt{kPromptList};
+constexpr FormatElement kAlignedList[] = {Skip(2),     L("|"),  Int(3),      L("|"),
+                                          Fixed(9, 3), Skip(4), Fixed(8, 0), L("|")};
+constexpr FieldFormat kAligned{kAlignedList};
+constexpr FormatElement kNarrowList[] = {Int(2), L("|"), Fixed(8, 0), L("|"), Int(2)};
+constexpr FieldFormat kNarrow{kNarrowList};
+constexpr FormatElement kRowsList[] = {L("head"), Group(3),    End(),      Skip(1), Int(2),
+                                       L(":"),    Fixed(8, 0), GroupEnd(), End(),   L("tail")};
+constexpr FieldFormat kRows{kRowsList};
+constexpr FormatElement kUnfilledList[] = {L("a"), Skip(3), Int(2), L("b"), End(), L("c")};
+constexpr FieldFormat kUnfilled{kUnfilledList};
+constexpr FormatElement kMarkBeforeList[] = {L("a"), NoAdvance(), Int(2), L("b")};
+constexpr FieldFormat kMarkBefore{kMarkBeforeList};
+constexpr FormatElement kMarkAfterList[] = {L("a"), Int(2), L("b"), NoAdvance()};
+constexpr FieldFormat kMarkAfter{kMarkAfterList};
+constexpr FormatElement kRevertingList[] = {L("x"), Skip(1), L("["), Int(2), L("]")};
+constexpr FieldFormat kReverting{kRevertingList, 1};
+constexpr FormatElement kOnlyTextList[] = {L("only")};
+constexpr FieldFormat kOnlyText{kOnlyTextList};
+constexpr FieldFormat kEmpty{};
+constexpr FormatElement kOneIntegerList[] = {L("n="), Int(2)};
+constexpr FieldFormat kOneInteger{kOneIntegerList};
+constexpr FormatElement kOneRealList[] = {L("r="), Fixed(8, 0)};
+constexpr FieldFormat kOneReal{kOneRealList};
+
 TEST(FormatWriter, LiteralsSkipsAndRecordEnds) {
-  constexpr FormatElement list[] = {End(), Skip(3), L("ab"), Skip(2), L("c"), End(), L("d")};
-  EXPECT_EQ(Written(FieldFormat{list}),
+  EXPECT_EQ(Written(Planned<kRecords>()),
             (std::vector<CapturedRecord>{{"", true}, {"   ab  c", true}, {"d", true}}));
 }
 
 TEST(FormatWriter, SkipBeforeTheEndOfARecordWritesNothing) {
-  constexpr FormatElement list[] = {L("a"), Skip(5), End(), Skip(4), End(), L("b"), Skip(2)};
-  EXPECT_EQ(Written(FieldFormat{list}),
+  EXPECT_EQ(Written(Planned<kSkipAtEnd>()),
             (std::vector<CapturedRecord>{{"a", true}, {"", true}, {"b", true}}));
 }
 
 TEST(FormatWriter, GroupRunsItsElementsCountTimes) {
-  constexpr FormatElement list[] = {Skip(1),  Group(32), L("="), GroupEnd(), L("|"),
-                                    Group(3), L("ab"),   End(),  GroupEnd(), L("z")};
   EXPECT_EQ(
-      Written(FieldFormat{list}),
+      Written(Planned<kGroups>()),
       (std::vector<CapturedRecord>{
           {" " + std::string(32, '=') + "|ab", true}, {"ab", true}, {"ab", true}, {"z", true}}));
 }
 
 TEST(FormatWriter, NestedGroupsMultiply) {
-  constexpr FormatElement list[] = {Group(2),   L("<"), Group(3),  L("."),
-                                    GroupEnd(), L(">"), GroupEnd()};
-  EXPECT_EQ(Written(FieldFormat{list}), (std::vector<CapturedRecord>{{"<...><...>", true}}));
+  EXPECT_EQ(Written(Planned<kNested>()), (std::vector<CapturedRecord>{{"<...><...>", true}}));
 }
 
 TEST(FormatWriter, NoAdvanceLeavesTheLastRecordOpen) {
-  constexpr FormatElement list[] = {L("menu"), End(), L("==>"), NoAdvance()};
-  EXPECT_EQ(Written(FieldFormat{list}),
+  EXPECT_EQ(Written(Planned<kPrompt>()),
             (std::vector<CapturedRecord>{{"menu", true}, {"==>", false}}));
 }
 
 TEST(FormatWriter, FieldsRightAlignBehindTheSkipsOwed) {
-  constexpr FormatElement list[] = {Skip(2),     L("|"),  Int(3),      L("|"),
-                                    Fixed(9, 3), Skip(4), Fixed(8, 0), L("|")};
   RecordCapture capture;
   FormatWriter writer;
-  BeginWrite(writer, CaptureSink(capture), FieldFormat{list});
+  BeginWrite(writer, CaptureSink(capture), Planned<kAligned>());
   PutInteger(writer, 7);
   PutReal(writer, 0.5f);
   PutReal(writer, 120000.0f);
@@ -70,10 +102,9 @@ TEST(FormatWriter, FieldsRightAlignBehindTheSkipsOwed) {
 }
 
 TEST(FormatWriter, TooWideValueShowsAsterisksAndLeavesTheRestAlone) {
-  constexpr FormatElement list[] = {Int(2), L("|"), Fixed(8, 0), L("|"), Int(2)};
   RecordCapture capture;
   FormatWriter writer;
-  BeginWrite(writer, CaptureSink(capture), FieldFormat{list});
+  BeginWrite(writer, CaptureSink(capture), Planned<kNarrow>());
   PutInteger(writer, 100);
   PutReal(writer, 12345678.0f);
   PutInteger(writer, -5);
@@ -82,11 +113,9 @@ TEST(FormatWriter, TooWideValueShowsAsterisksAndLeavesTheRestAlone) {
 }
 
 TEST(FormatWriter, ValuesOverSeveralCallsKeepThePlace) {
-  constexpr FormatElement list[] = {L("head"), Group(3),    End(),      Skip(1), Int(2),
-                                    L(":"),    Fixed(8, 0), GroupEnd(), End(),   L("tail")};
   RecordCapture capture;
   FormatWriter writer;
-  BeginWrite(writer, CaptureSink(capture), FieldFormat{list});
+  BeginWrite(writer, CaptureSink(capture), Planned<kRows>());
   EXPECT_TRUE(capture.current.empty() && capture.records.empty()) << "written before a value";
   PutInteger(writer, 1);
   // Everything in front of the first field is written with the first value;
@@ -108,17 +137,12 @@ TEST(FormatWriter, ValuesOverSeveralCallsKeepThePlace) {
 }
 
 TEST(FormatWriter, FinalWalkStopsAtTheFirstFieldWithoutAValue) {
-  constexpr FormatElement list[] = {L("a"), Skip(3), Int(2), L("b"), End(), L("c")};
-  EXPECT_EQ(Written(FieldFormat{list}), (std::vector<CapturedRecord>{{"a", true}}));
+  EXPECT_EQ(Written(Planned<kUnfilled>()), (std::vector<CapturedRecord>{{"a", true}}));
 }
 
 TEST(FormatWriter, NoAdvanceCountsOnlyOnTheFinalWalk) {
-  // Passed on the way to a value: no effect, the record advances.
-  constexpr FormatElement before[] = {L("a"), NoAdvance(), Int(2), L("b")};
-  // Passed by the final walk behind the last value: the record stays open.
-  constexpr FormatElement after[] = {L("a"), Int(2), L("b"), NoAdvance()};
   for (const auto& [list, advance] :
-       {std::pair{FieldFormat{before}, true}, std::pair{FieldFormat{after}, false}}) {
+       {std::pair{Planned<kMarkBefore>(), true}, std::pair{Planned<kMarkAfter>(), false}}) {
     RecordCapture capture;
     FormatWriter writer;
     BeginWrite(writer, CaptureSink(capture), list);
@@ -129,10 +153,9 @@ TEST(FormatWriter, NoAdvanceCountsOnlyOnTheFinalWalk) {
 }
 
 TEST(FormatWriter, ReversionEndsTheRecordAndStartsAgain) {
-  constexpr FormatElement list[] = {L("x"), Skip(1), L("["), Int(2), L("]")};
   RecordCapture capture;
   FormatWriter writer;
-  BeginWrite(writer, CaptureSink(capture), FieldFormat{list, 1});
+  BeginWrite(writer, CaptureSink(capture), Planned<kReverting>());
   PutInteger(writer, 1);
   PutInteger(writer, 2);
   PutInteger(writer, 3);
@@ -142,40 +165,37 @@ TEST(FormatWriter, ReversionEndsTheRecordAndStartsAgain) {
 }
 
 TEST(FormatWriter, FormatWithoutFieldsIsWrittenByEndWrite) {
-  constexpr FormatElement list[] = {L("only")};
   RecordCapture capture;
   FormatWriter writer;
-  BeginWrite(writer, CaptureSink(capture), FieldFormat{list});
+  BeginWrite(writer, CaptureSink(capture), Planned<kOnlyText>());
   EXPECT_TRUE(capture.records.empty() && capture.current.empty());
   EndWrite(writer);
   EXPECT_EQ(capture.records, (std::vector<CapturedRecord>{{"only", true}}));
 }
 
 TEST(FormatWriter, EmptyFormatIsOneEmptyRecord) {
-  EXPECT_EQ(Written(FieldFormat{}), (std::vector<CapturedRecord>{{"", true}}));
+  EXPECT_EQ(Written(Planned<kEmpty>()), (std::vector<CapturedRecord>{{"", true}}));
 }
-
-constexpr FormatElement kOneInteger[] = {L("n="), Int(2)};
-constexpr FormatElement kOneReal[] = {L("r="), Fixed(8, 0)};
 
 void WriteRealIntoIntegerField() {
   RecordCapture capture;
   FormatWriter writer;
-  BeginWrite(writer, CaptureSink(capture), FieldFormat{kOneInteger});
+  BeginWrite(writer, CaptureSink(capture), Planned<kOneInteger>());
   PutReal(writer, 1.0f);
 }
 
 void WriteIntegerIntoFixedField() {
   RecordCapture capture;
   FormatWriter writer;
-  BeginWrite(writer, CaptureSink(capture), FieldFormat{kOneReal});
+  BeginWrite(writer, CaptureSink(capture), Planned<kOneReal>());
   PutInteger(writer, 1);
 }
 
 void WriteOneValueTooMany() {
+  alarm(10);  // a walk that never ends fails the test too, instead of hanging it
   RecordCapture capture;
   FormatWriter writer;
-  BeginWrite(writer, CaptureSink(capture), FieldFormat{kOneInteger});
+  BeginWrite(writer, CaptureSink(capture), Planned<kOneInteger>());
   PutInteger(writer, 1);
   PutInteger(writer, 2);
 }
@@ -183,44 +203,60 @@ void WriteOneValueTooMany() {
 void WriteOutsideAStatement() {
   RecordCapture capture;
   FormatWriter writer;
-  BeginWrite(writer, CaptureSink(capture), FieldFormat{kOneInteger});
+  BeginWrite(writer, CaptureSink(capture), Planned<kOneInteger>());
   PutInteger(writer, 1);
   EndWrite(writer);
   PutInteger(writer, 2);
 }
 
-void WriteMalformedFormat(const FieldFormat& format) {
+void WriteWithoutAPlan() {
   RecordCapture capture;
-  WriteFormat(CaptureSink(capture), format);
+  WriteFormat(CaptureSink(capture), kOnlyText);
 }
+
+constexpr auto kInternalError = "^loadgraph: internal error: .+\n$";
 
 TEST(FormatWriterDeathTest, CallerErrorsAreInternalErrors) {
-  const auto internalError = "^loadgraph: internal error: .+\n$";
-  EXPECT_EXIT(WriteRealIntoIntegerField(), ::testing::ExitedWithCode(2), internalError);
-  EXPECT_EXIT(WriteIntegerIntoFixedField(), ::testing::ExitedWithCode(2), internalError);
-  EXPECT_EXIT(WriteOneValueTooMany(), ::testing::ExitedWithCode(2), internalError);
-  EXPECT_EXIT(WriteOutsideAStatement(), ::testing::ExitedWithCode(2), internalError);
+  EXPECT_EXIT(WriteRealIntoIntegerField(), ::testing::ExitedWithCode(2), kInternalError);
+  EXPECT_EXIT(WriteIntegerIntoFixedField(), ::testing::ExitedWithCode(2), kInternalError);
+  EXPECT_EXIT(WriteOutsideAStatement(), ::testing::ExitedWithCode(2), kInternalError);
 }
 
-TEST(FormatWriterDeathTest, MalformedFormatsNeverStart) {
-  constexpr FormatElement unclosed[] = {Group(2), L("a")};
-  constexpr FormatElement unopened[] = {L("a"), GroupEnd()};
-  constexpr FormatElement tooDeep[] = {Group(2),   Group(2),   Group(2),   Group(2),
-                                       Group(2),   L("a"),     GroupEnd(), GroupEnd(),
-                                       GroupEnd(), GroupEnd(), GroupEnd()};
-  constexpr FormatElement noFieldAfterReversion[] = {Int(2), L("a")};
-  constexpr FormatElement zeroSkip[] = {Skip(0), L("a")};
-  const auto internalError = "^loadgraph: internal error: .+\n$";
-  EXPECT_EXIT(WriteMalformedFormat(FieldFormat{unclosed}), ::testing::ExitedWithCode(2),
-              internalError);
-  EXPECT_EXIT(WriteMalformedFormat(FieldFormat{unopened}), ::testing::ExitedWithCode(2),
-              internalError);
-  EXPECT_EXIT(WriteMalformedFormat(FieldFormat{tooDeep}), ::testing::ExitedWithCode(2),
-              internalError);
-  EXPECT_EXIT(WriteMalformedFormat(FieldFormat{noFieldAfterReversion, 1}),
-              ::testing::ExitedWithCode(2), internalError);
-  EXPECT_EXIT(WriteMalformedFormat(FieldFormat{zeroSkip}), ::testing::ExitedWithCode(2),
-              internalError);
+TEST(FormatWriterDeathTest, AValueBeyondTheLastFieldIsAnInternalError) {
+  EXPECT_EXIT(WriteOneValueTooMany(), ::testing::ExitedWithCode(2),
+              "^loadgraph: internal error: a value beyond the last field\n$");
+}
+
+// Every format the writer walks was planned, and so checked, when it was
+// compiled; a list that skipped that is never walked.
+TEST(FormatWriterDeathTest, AFormatWithoutAPlanNeverStarts) {
+  EXPECT_EXIT(WriteWithoutAPlan(), ::testing::ExitedWithCode(2),
+              "^loadgraph: internal error: a format without a plan\n$");
+}
+
+// What cannot be planned: a malformed list stops the compilation of its
+// Planned<>, so the checks are shown here on the lists themselves.
+TEST(FormatWriter, MalformedListsAreRefusedBeforeTheyArePlanned) {
+  static constexpr FormatElement unclosed[] = {Group(2), L("a")};
+  static constexpr FormatElement unopened[] = {L("a"), GroupEnd()};
+  static constexpr FormatElement tooDeep[] = {Group(2),   Group(2),   Group(2),   Group(2),
+                                              Group(2),   L("a"),     GroupEnd(), GroupEnd(),
+                                              GroupEnd(), GroupEnd(), GroupEnd()};
+  static constexpr FormatElement fieldBeforeReversion[] = {Int(2), L("a")};
+  static constexpr FormatElement zeroSkip[] = {Skip(0), L("a")};
+  static constexpr FormatElement decimalsFillTheWidth[] = {Fixed(4, 4)};
+  static constexpr FormatElement tooWide[] = {Int(kMaxFieldWidth + 1)};
+  EXPECT_FALSE(IsWellFormed(FieldFormat{unclosed}));
+  EXPECT_FALSE(IsWellFormed(FieldFormat{unopened}));
+  EXPECT_FALSE(IsWellFormed(FieldFormat{tooDeep}));
+  EXPECT_FALSE(IsWellFormed(FieldFormat{fieldBeforeReversion, 1}));
+  EXPECT_FALSE(IsWellFormed(FieldFormat{zeroSkip}));
+  EXPECT_FALSE(IsWellFormed(FieldFormat{decimalsFillTheWidth}));
+  EXPECT_FALSE(IsWellFormed(FieldFormat{tooWide}));
+  // The limits themselves are well formed.
+  static constexpr FormatElement widest[] = {Fixed(kMaxFieldWidth, kMaxFieldWidth - 1)};
+  EXPECT_TRUE(IsWellFormed(FieldFormat{widest}));
+  EXPECT_TRUE(IsWellFormed(kReverting));
 }
 
 }  // namespace

@@ -104,6 +104,9 @@ TEST(RenderNumberDeathTest, WidthOutsideTheBufferIsAnInternalError) {
   EXPECT_EXIT(RenderFixed(1.0f, kMaxFieldWidth + 1, 0), ::testing::ExitedWithCode(2),
               "internal error");
   EXPECT_EXIT(RenderFixed(1.0f, 8, 9), ::testing::ExitedWithCode(2), "internal error");
+  // As many decimals as columns leave no room for the point: refused, as the
+  // format checks refuse such a field.
+  EXPECT_EXIT(RenderFixed(1.0f, 8, 8), ::testing::ExitedWithCode(2), "internal error");
 }
 
 }  // namespace

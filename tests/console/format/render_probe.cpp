@@ -8,7 +8,7 @@
 //                      per line; -5 gives "|-5| -5|", 100 gives "|**|100|".
 //
 // A line that is not of that form, or arguments out of range (W 1..32,
-// D 0..W), end the probe with a message on standard error and status 1.
+// D 0..W-1), end the probe with a message on standard error and status 1.
 
 #include <cerrno>
 #include <cstdint>
@@ -100,9 +100,9 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::string_view(argv[1]) == "I") return ProbeIntegers();
   std::int32_t width = 0;
   std::int32_t decimals = 0;
-  if (argc != 3 || !ParseInteger(argv[1], width) || !ParseInteger(argv[2], decimals) || width < 1 ||
-      width > loadgraph::kMaxFieldWidth || decimals < 0 || decimals > width) {
-    Fail("usage: render-probe W D (W 1..32, D 0..W) or render-probe I", nullptr);
+  if (argc != 3 || !ParseInteger(argv[1], width) || !ParseInteger(argv[2], decimals) ||
+      !loadgraph::IsFieldShape(width, decimals)) {
+    Fail("usage: render-probe W D (W 1..32, D 0..W-1) or render-probe I", nullptr);
   }
   return ProbeFixed(width, decimals);
 }

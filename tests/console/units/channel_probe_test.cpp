@@ -12,7 +12,6 @@ namespace {
 
 class ChannelRuns : public ::testing::Test {
  protected:
-  ~ChannelRuns() override { RemoveScratchDirectory(dir); }
   std::string Path(const std::string& name) const { return dir + "/" + name; }
   ProbeRun Run(std::vector<std::string> arguments, std::string script, std::string input) const {
     ProbeRun run;
@@ -22,7 +21,8 @@ class ChannelRuns : public ::testing::Test {
     run.directory = dir;
     return run;
   }
-  std::string dir = MakeScratchDirectory();
+  const ScratchDir scratch;
+  const std::string dir = scratch.path().string();
 };
 
 // Redirected input and output: two channels, so the read leaves the screen's

@@ -13,7 +13,6 @@ namespace {
 // standard error and exit status 1, and the question is not asked again.
 class RealFailures : public ::testing::Test {
  protected:
-  ~RealFailures() override { RemoveScratchDirectory(dir); }
   std::string Path(const std::string& name) const { return dir + "/" + name; }
   ProbeResult Run(const std::string& name, const std::string& script,
                   std::vector<std::string> wrapper = {},
@@ -29,7 +28,9 @@ class RealFailures : public ::testing::Test {
   static std::string Diagnostic(const std::string& head, const std::string& text) {
     return "\r\nrun-time error " + head + ")\r\n- " + text + "\r\n";
   }
-  std::string dir = MakeScratchDirectory();
+  // Some of the runs are made as another user, who must write here too.
+  const ScratchDir scratch{ScratchAccess::everyone};
+  const std::string dir = scratch.path().string();
 };
 
 TEST_F(RealFailures, MissingDirectoryIsF6416) {

@@ -102,6 +102,11 @@ ssize_t WriteFailing(int fd, const void* buffer, std::size_t length) {
   return -1;
 }
 
+int PipeFailing(int*, int) {
+  errno = gFailingError;
+  return -1;
+}
+
 class SeamFailures : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -155,6 +160,20 @@ TEST_F(SeamFailures, OpenRefusalsHaveTheirNumbers) {
         ::testing::ExitedWithCode(1),
         "run-time error F" + std::to_string(c.number) + ": OPEN\\(diagnostic-seam.txt\\)\r\n- ");
   }
+}
+
+TEST_F(SeamFailures, NoPipeForThePrintCommandIsF6417) {
+  EXPECT_EXIT(
+      {
+        gFailingError = EMFILE;
+        gPlatform.pipe2 = &PipeFailing;
+        char printer[] = "PRN";
+        char** args = OneName();
+        args[1] = printer;
+        StartConsole(2, args);
+        WriteReport();
+      },
+      ::testing::ExitedWithCode(1), "run-time error F6417: OPEN\\(PRN\\)\r\n- ");
 }
 
 TEST_F(SeamFailures, RefusedWriteIsF6421) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "console/units/units_probe_run.h"
@@ -11,7 +12,6 @@ namespace {
 // state. Typed lines end in LF; Ctrl-D ends the input.
 class TerminalRuns : public ::testing::Test {
  protected:
-  ~TerminalRuns() override { RemoveScratchDirectory(dir); }
   ProbeResult Run(std::vector<std::string> arguments, const std::string& script,
                   const std::string& typed, std::vector<std::string> environment = {}) const {
     ProbeRun run;
@@ -22,7 +22,8 @@ class TerminalRuns : public ::testing::Test {
     run.environment = std::move(environment);
     return RunProbeOnTerminal(run);
   }
-  std::string dir = MakeScratchDirectory();
+  const ScratchDir scratch;
+  const std::string dir = scratch.path().string();
 };
 
 TEST_F(TerminalRuns, PromptAndQuestionShareTheScreenLine) {
@@ -81,7 +82,7 @@ TEST_F(TerminalRuns, NameAnswerLosesOnlyItsLineEnd) {
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.screen, "Hours?\r\n" + kUnit1Question + kUnit1Question);
     EXPECT_EQ(ReadFile(dir + "/term.txt"), " rep\r\n");
-    RemoveScratchDirectory(dir + "/term.txt");
+    std::filesystem::remove(dir + "/term.txt");
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,6 +123,69 @@ TEST(FileRecords, LeaveInBlocksOf1024Bytes) {
   EXPECT_EQ(gCaptured[kHandle].bytes, expected);
   const std::vector<std::size_t> sizes = {1024, 1024, expected.size() - 2048};
   EXPECT_EQ(gCaptured[kHandle].sizes, sizes);
+}
+
+// Keeps the locale variables of the process as they were around a test that
+// sets them.
+class EnvironmentScope {
+ public:
+  EnvironmentScope() {
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+      if (const char* value = std::getenv(kNames[i])) saved_[i] = value;
+    }
+  }
+  ~EnvironmentScope() {
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+      if (saved_[i]) {
+        setenv(kNames[i], saved_[i]->c_str(), 1);
+      } else {
+        unsetenv(kNames[i]);
+      }
+    }
+  }
+
+ private:
+  static constexpr std::array<const char*, 3> kNames = {"LC_ALL", "LC_CTYPE", "LANG"};
+  std::array<std::optional<std::string>, 3> saved_;
+};
+
+const char* Utf8Codeset() {
+  return "UTF-8";
+}
+const char* OtherCodeset() {
+  return "KOI8-R";
+}
+const char* NoLocale() {
+  return nullptr;
+}
+
+// The locale is asked through the platform seam, once, when a terminal is
+// first written; its answer decides whether the code page bytes go out as
+// they are or as UTF-8. A locale that cannot be had is taken by its name.
+TEST(TerminalRecords, GoOutAsUtf8OnlyWhenTheLocaleAsksForIt) {
+  const struct {
+    const char* (*codeset)();
+    const char* lang;
+    std::string bytes;
+  } cases[] = {{&Utf8Codeset, "C", "Пик ╔═╗"},
+               {&OtherCodeset, "xx_XX.UTF-8", "\x8f\xa8\xaa \xc9\xcd\xbb"},
+               {&NoLocale, "C", "\x8f\xa8\xaa \xc9\xcd\xbb"},
+               {&NoLocale, "xx_XX.UTF-8", "Пик ╔═╗"}};
+  const EnvironmentScope environment;
+  unsetenv("LC_ALL");
+  unsetenv("LC_CTYPE");
+  for (const auto& c : cases) {
+    CaptureScope capture;
+    setenv("LANG", c.lang, 1);
+    gPlatform.localeCodeset = c.codeset;
+    Console().localeChecked = false;
+    static UnitChannel channel;
+    ResetChannel(channel, "CON", 3, ChannelKind::device, kHandle);
+    channel.terminalOutput = true;
+    Send(channel, {{" \x8f\xa8\xaa \xc9\xcd\xbb", true}});
+    EXPECT_EQ(gCaptured[kHandle].bytes, c.bytes);
+  }
+  Console().localeChecked = false;
 }
 
 }  // namespace

@@ -57,43 +57,12 @@ void WriteAllTo(int fd, const std::string& bytes) {
   }
 }
 
-struct Scratch {
-  std::string directory = MakeScratchDirectory();
-  std::string Path(const char* name) const { return directory + "/" + name; }
-  ~Scratch() { RemoveScratchDirectory(directory); }
-};
-
 }  // namespace
 
-std::string MakeScratchDirectory() {
-  char pattern[] = "/tmp/units-probe-XXXXXX";
-  const char* made = mkdtemp(pattern);
-  if (made == nullptr) return "/tmp";
-  chmod(made, 0777);
-  return made;
-}
-
-void RemoveScratchDirectory(const std::string& path) {
-  std::error_code ignored;
-  std::filesystem::remove_all(path, ignored);
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
 ProbeResult RunProbe(const ProbeRun& run) {
-  Scratch scratch;
-  const std::string inputPath = scratch.Path("stdin"), screenPath = scratch.Path("stdout"),
-                    errorPath = scratch.Path("stderr"), logPath = scratch.Path("log");
+  const ScratchDir scratch;
+  const std::string inputPath = scratch.File("stdin"), screenPath = scratch.File("stdout"),
+                    errorPath = scratch.File("stderr"), logPath = scratch.File("log");
   WriteFile(inputPath, run.input);
   int feed[2] = {-1, -1};
   if (run.inputKind == InputKind::pipe && pipe(feed) != 0) return {};
@@ -124,8 +93,8 @@ ProbeResult RunProbe(const ProbeRun& run) {
 }
 
 ProbeResult RunProbeOnTerminal(const ProbeRun& run) {
-  Scratch scratch;
-  const std::string errorPath = scratch.Path("stderr"), logPath = scratch.Path("log");
+  const ScratchDir scratch;
+  const std::string errorPath = scratch.File("stderr"), logPath = scratch.File("log");
   const int master = posix_openpt(O_RDWR | O_NOCTTY);
   if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return {};
   const int slave = open(ptsname(master), O_RDWR | O_NOCTTY);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch.h"
+
 namespace loadgraph {
 
 enum class InputKind { file, pipe };
@@ -36,12 +38,10 @@ ProbeResult RunProbe(const ProbeRun& run);
 // the screen holds the program's own bytes; input is typed on the master.
 ProbeResult RunProbeOnTerminal(const ProbeRun& run);
 
-// A fresh directory that everyone may write, removed again by the caller.
-std::string MakeScratchDirectory();
-void RemoveScratchDirectory(const std::string& path);
-
-std::string ReadFile(const std::string& path);
-void WriteFile(const std::string& path, const std::string& bytes);
+using testing::ReadFile;
+using testing::ScratchAccess;
+using testing::ScratchDir;
+using testing::WriteFile;
 
 // The question the report unit asks for its name.
 inline const std::string kUnit1Question =
