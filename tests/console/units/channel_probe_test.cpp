@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "console/units/units_probe_run.h"
@@ -88,7 +89,7 @@ TEST_F(ChannelRuns, ArgumentCutKeepsWholeUtf8Characters) {
     const ProbeResult result = RunProbe(Run({c.argument}, "w 1  x", ""));
     EXPECT_EQ(result.status, 0) << c.name;
     EXPECT_EQ(ReadFile(Path(c.name)), " x\r\n") << c.name;
-    RemoveScratchDirectory(Path(c.name));
+    std::filesystem::remove(Path(c.name));
   }
 }
 
@@ -123,15 +124,19 @@ TEST_F(ChannelRuns, FifoAndNullDeviceAreNotCut) {
 // only, and replaced like any other; run as an ordinary user, since root
 // may read it anyway.
 TEST_F(ChannelRuns, WriteOnlyFileIsReplacedForAnOrdinaryUser) {
-  WriteFile(Path("wo.txt"), std::string(300, 'z'));
-  ASSERT_EQ(chmod(Path("wo.txt").c_str(), 0222), 0);
+  // The other user must reach the file: a directory open to everyone.
+  const ScratchDir shared{ScratchAccess::everyone};
+  const std::string file = shared.File("wo.txt");
+  WriteFile(file, std::string(300, 'z'));
+  ASSERT_EQ(chmod(file.c_str(), 0222), 0);
   ProbeRun run = Run({"wo.txt"}, "w 1  a", "");
+  run.directory = shared.path().string();
   run.wrapper = {"setpriv", "--reuid", "65534", "--regid", "65534", "--clear-groups"};
   const ProbeResult result = RunProbe(run);
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.errors, "");
-  ASSERT_EQ(chmod(Path("wo.txt").c_str(), 0644), 0);
-  EXPECT_EQ(ReadFile(Path("wo.txt")), " a\r\n");
+  ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+  EXPECT_EQ(ReadFile(file), " a\r\n");
 }
 
 struct DeviceCase {
