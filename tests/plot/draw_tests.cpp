@@ -25,6 +25,7 @@
 #include "plot/page_style.h"
 #include "plot/picture.h"
 #include "plot/plot_studies.h"
+#include "support/scratch.h"
 
 // Under LeakSanitizer: fontconfig keeps the patterns of the fonts that pango
 // looked up to the end of the process, where nothing points to them any
@@ -34,6 +35,8 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 namespace loadgraph::plot {
+using loadgraph::testing::WriteFile;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -60,19 +63,6 @@ bool OnPath(const std::string& tool) {
       GTEST_SKIP() << tool << " is not installed: install it to run this test"; \
     }                                                                           \
   } while (false)
-
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "plot-draw-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~TempDir() { fs::remove_all(path); }
-};
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // Runs a shell command, returning its exit status and its standard output.
 int Shell(const std::string& command, std::string* output = nullptr) {
@@ -227,15 +217,15 @@ PictureOptions Options(PictureFormat format, int width = 1600, int height = 1000
 
 TEST(DrawPng, EachCurveHasItsColourWhereTheLayoutPutsIt) {
   const std::vector<Study> studies = {test::ApartStudy()};
-  TempDir dir;
+  const loadgraph::testing::ScratchDir dir;
   struct Size {
     int width, height;
   };
   for (const Size size : {Size{1600, 1000}, Size{1000, 700}}) {
-    SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
-    WriteFile(dir.path / "page.png",
+    SCOPED_TRACE(::testing::Message() << size.width << "x" << size.height);
+    WriteFile(dir.path() / "page.png",
               RenderPicture(studies, Options(PictureFormat::png, size.width, size.height)));
-    const Image image = ReadPng(dir.path / "page.png");
+    const Image image = ReadPng(dir.path() / "page.png");
     ASSERT_EQ(image.width, size.width);
     ASSERT_EQ(image.height, size.height);
     const PageLayout page = LayOutPage(studies, size.width, size.height, false);
@@ -251,9 +241,9 @@ TEST(DrawPng, ThePageOfAnotherStudyFailsTheCheck) {
   // colours where this study's layout puts them.
   const std::vector<Study> drawn = {test::ApartStudy("a.txt", 20000)};
   const std::vector<Study> expected = {test::ApartStudy()};
-  TempDir dir;
-  WriteFile(dir.path / "page.png", RenderPicture(drawn, Options(PictureFormat::png)));
-  const Image image = ReadPng(dir.path / "page.png");
+  const loadgraph::testing::ScratchDir dir;
+  WriteFile(dir.path() / "page.png", RenderPicture(drawn, Options(PictureFormat::png)));
+  const Image image = ReadPng(dir.path() / "page.png");
   EXPECT_LT(ShareInColour(image, LayOutPage(expected, 1600, 1000, false), 0, 0, kOwnTolerance),
             0.5);
 }
@@ -261,9 +251,9 @@ TEST(DrawPng, ThePageOfAnotherStudyFailsTheCheck) {
 TEST(DrawPng, SeveralStudiesEachInItsOwnColourAndDash) {
   const std::vector<Study> studies = {test::ApartStudy("a.txt", 20000),
                                       test::ApartStudy("b.txt", 90000)};
-  TempDir dir;
-  WriteFile(dir.path / "page.png", RenderPicture(studies, Options(PictureFormat::png)));
-  const Image image = ReadPng(dir.path / "page.png");
+  const loadgraph::testing::ScratchDir dir;
+  WriteFile(dir.path() / "page.png", RenderPicture(studies, Options(PictureFormat::png)));
+  const Image image = ReadPng(dir.path() / "page.png");
   const PageLayout page = LayOutPage(studies, 1600, 1000, false);
   EXPECT_NE(Rgb(StudyColour(0)), Rgb(StudyColour(1)));
   EXPECT_EQ(StudyDash(0).count, 0);
@@ -278,16 +268,17 @@ TEST(DrawSvg, IsWellFormedAndAnotherRendererDrawsTheCurvesInPlace) {
   REQUIRE_TOOL("python3");
   REQUIRE_TOOL("rsvg-convert");
   const std::vector<Study> studies = {test::ApartStudy()};
-  TempDir dir;
-  const fs::path svg = dir.path / "page.svg";
+  const loadgraph::testing::ScratchDir dir;
+  const fs::path svg = dir.path() / "page.svg";
   WriteFile(svg, RenderPicture(studies, Options(PictureFormat::svg)));
   ASSERT_EQ(Shell("python3 -c 'import sys, xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])' " +
                   svg.string()),
             0)
       << "not well-formed XML";
   ASSERT_EQ(
-      Shell("rsvg-convert -f png -o " + (dir.path / "page.png").string() + " " + svg.string()), 0);
-  const Image image = ReadPng(dir.path / "page.png");
+      Shell("rsvg-convert -f png -o " + (dir.path() / "page.png").string() + " " + svg.string()),
+      0);
+  const Image image = ReadPng(dir.path() / "page.png");
   ASSERT_EQ(image.width, 1600);
   ASSERT_EQ(image.height, 1000);
   const PageLayout page = LayOutPage(studies, 1600, 1000, false);
@@ -300,10 +291,10 @@ TEST(DrawSvg, IsWellFormedAndAnotherRendererDrawsTheCurvesInPlace) {
 TEST(DrawPdf, IsOneA4LandscapePage) {
   REQUIRE_TOOL("pdfinfo");
   const std::vector<Study> studies = {test::ApartStudy(), test::ZeroStudy()};
-  TempDir dir;
-  WriteFile(dir.path / "page.pdf", RenderPicture(studies, Options(PictureFormat::pdf)));
+  const loadgraph::testing::ScratchDir dir;
+  WriteFile(dir.path() / "page.pdf", RenderPicture(studies, Options(PictureFormat::pdf)));
   std::string info;
-  ASSERT_EQ(Shell("pdfinfo " + (dir.path / "page.pdf").string(), &info), 0) << info;
+  ASSERT_EQ(Shell("pdfinfo " + (dir.path() / "page.pdf").string(), &info), 0) << info;
   EXPECT_NE(info.find("\nPages:           1\n"), std::string::npos) << info;
   EXPECT_NE(info.find("Page size:       841.89 x 595.28 pts (A4)"), std::string::npos) << info;
   EXPECT_NE(info.find("Page rot:        0\n"), std::string::npos) << info;

@@ -18,10 +18,6 @@ std::string GoldenReport(const std::string& name) {
                   ("report_" + name + ".cp866"));
 }
 
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
 int Mode(const fs::path& path) {
   struct stat status;
   if (lstat(path.c_str(), &status) != 0) return -1;

@@ -22,7 +22,7 @@ std::string PlotProgram();
 // The bytes of a golden report of tests/run/data ("far_south_120000_8760").
 std::string GoldenReport(const std::string& name);
 
-void WriteFile(const std::filesystem::path& path, const std::string& bytes);
+using loadgraph::testing::WriteFile;
 
 // The permission bits of a file, or -1 when it does not exist.
 int Mode(const std::filesystem::path& path);
