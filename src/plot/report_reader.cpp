@@ -87,7 +87,7 @@ void ExpectRule(Cursor& cursor, std::string_view rule) {
 
 std::string HeadingText(std::span<const std::string_view> heading) {
   std::string text = "│";
-  for (const std::string_view cell : heading) text += " " + std::string(cell) + " │";
+  for (const std::string_view cell : heading) text.append(" ").append(cell).append(" │");
   return text;
 }
 

@@ -73,7 +73,7 @@ std::string TickLabel(double value, double step) {
     if (i > 0 && (point - i) % 3 == 0) label += kNarrowSpace;
     label += text[i];
   }
-  if (point < text.size()) label += "," + text.substr(point + 1);
+  if (point < text.size()) label.append(",").append(text, point + 1);
   return label;
 }
 
