@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "run/read_value.h"
+#include "run/reader/read_value.h"
 #include "support/memory_keyboard.h"
 
 namespace loadgraph {
@@ -23,8 +23,8 @@ void ReadAnswer(benchmark::State& state, const std::string_view (&answers)[N]) {
   Target target{};
   for (auto _ : state) {
     testing::Retype(keyboard, answer);
-    const std::int16_t status = ReadValue(reader, target);
-    if (status != 0) {
+    const ReadStatus status = ReadValue(reader, target);
+    if (status != kReadDone) {
       state.SkipWithError("the answer was not read");
       break;
     }

@@ -5,13 +5,9 @@
 #include <cstddef>
 #include <cstring>
 
-#include "calc/annual_graph.h"
-#include "calc/daily_graphs.h"
-#include "calc/ranking.h"
+#include "calc/load_study.h"
 #include "console/record_sink.h"
-#include "regions/region_loaders.h"
-#include "run/load_study.h"
-#include "run/report_tables.h"
+#include "run/report/report_tables.h"
 
 namespace loadgraph {
 namespace {
@@ -37,24 +33,16 @@ void CaptureEnd(void* target, bool advance) {
   if (advance) CaptureText(target, "\r\n", 2);
 }
 
-// The study as the run has it just before the annual table.
+// The study as the run has it when the tables are written.
 void Compute(LoadStudy& study, std::int32_t regionCode, float peakLoad, float peakHours) {
   study = LoadStudy{};
   study.regionCode = regionCode;
   study.peakLoad = peakLoad;
   study.peakHours = peakHours;
-  study.usageIndex = UsageIndex(peakHours);
-  LoadRegionData(regionCode, study.region);
-  ComputeAnnualGraph(study);
+  ComputeLoadStudy(study);
 }
 
-void ComputeDaily(LoadStudy& study) {
-  ComputeDailyGraphs(study);
-  RankDescending(&study.winterHourly(1), &study.winterRank(1), 24, 1, 24);
-  RankDescending(&study.summerHourly(1), &study.summerRank(1), 24, 1, 24);
-}
-
-bool WriteReport(Capture& capture, LoadStudy& study) {
+bool WriteReport(Capture& capture, const LoadStudy& study) {
   capture.size = 0;
   capture.overflow = false;
   const RecordSink sink{&capture, CaptureText, CaptureEnd};
@@ -63,16 +51,12 @@ bool WriteReport(Capture& capture, LoadStudy& study) {
   return !capture.overflow;
 }
 
-// The two tables from a study already computed (the daily table steps the
-// integral curves, so each round starts from a fresh copy).
+// The two tables from a study already computed.
 void BM_BuildReport(benchmark::State& state) {
-  LoadStudy computed;
-  Compute(computed, 4, 120000.0f, 8760.0f);
-  ComputeDaily(computed);
-  static Capture capture;
   static LoadStudy study;
+  Compute(study, 4, 120000.0f, 8760.0f);
+  static Capture capture;
   for (auto _ : state) {
-    study = computed;
     if (!WriteReport(capture, study)) {
       state.SkipWithError("the report outgrew the capture");
       break;
@@ -91,7 +75,6 @@ void BM_ComputeAndBuildReport(benchmark::State& state) {
   const auto regionCode = static_cast<std::int32_t>(state.range(0));
   for (auto _ : state) {
     Compute(study, regionCode, 120000.0f, 8760.0f);
-    ComputeDaily(study);
     if (!WriteReport(capture, study)) {
       state.SkipWithError("the report outgrew the capture");
       break;

@@ -92,7 +92,8 @@ set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_BINARY_DIR}/CPackDebianStaging.cmake)
 
 # With loadgraph-plot built, each component is a package of its own:
 # loadgraph (the install rules without a component) and loadgraph-plot, whose
-# libraries dpkg-shlibdeps finds and which wants the fonts it draws with. A
+# libraries (cairo, pango, libxlsxwriter) dpkg-shlibdeps finds and which
+# wants the fonts it draws with. A
 # component package takes its description, summary line first, from its own
 # variable; the common summary is then left at CPack's default, which is
 # never put in front of it.
@@ -111,9 +112,9 @@ if(LOADGRAPH_PLOT)
       "pictures and spreadsheet tables of loadgraph reports\n"
       "loadgraph-plot reads the reports that loadgraph writes and draws the\n"
       "annual graph, the winter and summer daily graphs and their integral\n"
-      "curves on one page (PDF, PNG or SVG), writes their tables as CSV for\n"
-      "spreadsheets, or prints the summary figures of several studies side by\n"
-      "side.")
+      "curves on one page (PDF, PNG or SVG), writes their tables as CSV or as\n"
+      "a workbook (XLSX) for spreadsheets, or prints the summary figures of\n"
+      "several studies side by side.")
   string(JOIN "" CPACK_DEBIAN_PLOT_DESCRIPTION ${CPACK_DEBIAN_PLOT_DESCRIPTION})
 endif()
 

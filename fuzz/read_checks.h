@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "console/keyboard_reader.h"
-#include "run/read_value.h"
+#include "run/reader/read_value.h"
 
 namespace fuzzing {
 
@@ -18,19 +18,20 @@ namespace fuzzing {
   __builtin_trap();
 }
 
-inline int CheckInteger(const loadgraph::KeyboardReader& keyboard, std::int32_t& target) {
+inline loadgraph::ReadStatus CheckInteger(const loadgraph::KeyboardReader& keyboard,
+                                          std::int32_t& target) {
   const std::int32_t before = target;
-  const int status = loadgraph::ReadValue(keyboard, target);
-  if (status != 0 && target != before) Fail();
+  const loadgraph::ReadStatus status = loadgraph::ReadValue(keyboard, target);
+  if (status != loadgraph::kReadDone && target != before) Fail();
   return status;
 }
 
-inline int CheckReal(const loadgraph::KeyboardReader& keyboard, float& target) {
+inline loadgraph::ReadStatus CheckReal(const loadgraph::KeyboardReader& keyboard, float& target) {
   const std::uint32_t before = std::bit_cast<std::uint32_t>(target);
-  const int status = loadgraph::ReadValue(keyboard, target);
+  const loadgraph::ReadStatus status = loadgraph::ReadValue(keyboard, target);
   const std::uint32_t after = std::bit_cast<std::uint32_t>(target);
-  if (status != 0 && after != before) Fail();
-  if (status == 0 && (!std::isfinite(target) || after == 0x80000000u)) Fail();
+  if (status != loadgraph::kReadDone && after != before) Fail();
+  if (status == loadgraph::kReadDone && (!std::isfinite(target) || after == 0x80000000u)) Fail();
   return status;
 }
 
@@ -42,8 +43,9 @@ inline void ReadBothKindsToTheEnd(const loadgraph::KeyboardReader& keyboard, std
   float real = 0.0f;
   for (std::size_t call = 0;; ++call) {
     if (call > 2 * size + 4) Fail();
-    const int status = call % 2 == 0 ? CheckInteger(keyboard, integer) : CheckReal(keyboard, real);
-    if (status == -1) return;
+    const loadgraph::ReadStatus status =
+        call % 2 == 0 ? CheckInteger(keyboard, integer) : CheckReal(keyboard, real);
+    if (status == loadgraph::kEndOfInput) return;
   }
 }
 

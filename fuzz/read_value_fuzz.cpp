@@ -89,7 +89,7 @@ void Finish(void* source) {
   }
 }
 
-void End(void*, int) {}
+void End(void*, loadgraph::ReadStatus) {}
 
 }  // namespace
 

@@ -6,6 +6,5 @@ int main(int argc, char** argv) {
   const int answered = loadgraph::AnswerCommandLine(argc, argv);
   if (answered >= 0) return answered;
   loadgraph::StartConsole(argc, argv);
-  loadgraph::RunLoadStudy();
-  return loadgraph::EndOfRun();
+  return loadgraph::EndLoadStudy(loadgraph::RunLoadStudy());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/load_study.h"
+#include "calc/load_study.h"
 
 namespace loadgraph {
 

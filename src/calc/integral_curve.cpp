@@ -27,27 +27,25 @@ float Advance(const OneBased<float, 24>& hourly, const OneBased<std::int32_t, 24
   return Store(rise * static_cast<Extended>(24 - k) + Widen(energy));
 }
 
+float StartEnergy(const OneBased<float, 24>& hourly, const OneBased<std::int32_t, 24>& rank) {
+  return Store(Widen(Level(hourly, rank, 1)) * Widen(kHoursPerDay));
+}
+
 }  // namespace
 
-void StartIntegralCurves(LoadStudy& study) {
-  study.winterEnergy =
-      Store(Widen(Level(study.winterHourly, study.winterRank, 1)) * Widen(kHoursPerDay));
-  study.summerEnergy =
-      Store(Widen(Level(study.summerHourly, study.summerRank, 1)) * Widen(kHoursPerDay));
-}
-
-IntegralCurvePoint WinterCurvePoint(const LoadStudy& study, int k) {
-  return CurvePoint(study.winterHourly, study.winterRank, study.winterEnergy, k);
-}
-
-IntegralCurvePoint SummerCurvePoint(const LoadStudy& study, int k) {
-  return CurvePoint(study.summerHourly, study.summerRank, study.summerEnergy, k);
-}
-
-void AdvanceIntegralCurves(LoadStudy& study, int k) {
-  if (k >= 24) return;  // after the last row nothing moves on
-  study.winterEnergy = Advance(study.winterHourly, study.winterRank, study.winterEnergy, k);
-  study.summerEnergy = Advance(study.summerHourly, study.summerRank, study.summerEnergy, k);
+// The running energy is stored as a float after every step: each point's
+// energy is the sum of the rounded steps before it, as the curve has always
+// been accumulated.
+void ComputeIntegralCurves(LoadStudy& study) {
+  study.winterEnergy = StartEnergy(study.winterHourly, study.winterRank);
+  study.summerEnergy = StartEnergy(study.summerHourly, study.summerRank);
+  for (int k = 1; k <= 24; ++k) {
+    study.winterCurve(k) = CurvePoint(study.winterHourly, study.winterRank, study.winterEnergy, k);
+    study.summerCurve(k) = CurvePoint(study.summerHourly, study.summerRank, study.summerEnergy, k);
+    if (k == 24) break;  // the last point is the day's total
+    study.winterEnergy = Advance(study.winterHourly, study.winterRank, study.winterEnergy, k);
+    study.summerEnergy = Advance(study.summerHourly, study.summerRank, study.summerEnergy, k);
+  }
 }
 
 }  // namespace loadgraph

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "console/utf8.h"
+
 namespace loadgraph {
 
 // Code page 866 in both directions: the bytes of the program's texts and
@@ -73,23 +75,10 @@ template <std::size_t N>
 consteval Cp866Text<N> Cp866(const char8_t (&utf8)[N]) {
   Cp866Text<N> text;
   for (std::size_t i = 0; i + 1 < N;) {
-    const unsigned lead = utf8[i];
-    char32_t c = 0;
-    std::size_t size = 1;
-    if (lead < 0x80) {
-      c = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      c = lead & 0x1F;
-      size = 2;
-    } else if ((lead & 0xF0) == 0xE0) {
-      c = lead & 0x0F;
-      size = 3;
-    } else {
-      AFormatTextThatIsNotUtf8();
-    }
-    for (std::size_t k = 1; k < size; ++k) c = (c << 6) | (utf8[i + k] & 0x3F);
-    text.bytes[text.length++] = Cp866Byte(c);
-    i += size;
+    const Utf8Character c = DecodeUtf8(utf8 + i, N - 1 - i);
+    if (c.length == 0) AFormatTextThatIsNotUtf8();
+    text.bytes[text.length++] = Cp866Byte(c.code);
+    i += c.length;
   }
   return text;
 }

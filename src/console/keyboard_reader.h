@@ -12,8 +12,8 @@ struct KeyboardReader {
   // empties the line buffer on a console shared with the screen.
   void (*beginInput)(void* source);
   // The next byte of the current line (0..255), reading the next line when
-  // this one is used up, or kEndOfInput / kKeyboardReadFailed /
-  // kKeyboardLineTooLong.
+  // this one is used up, or instead the ReadStatus kEndOfInput,
+  // kKeyboardReadFailed or kKeyboardLineTooLong.
   int (*nextChar)(void* source);
   // Gives back the line end just taken.
   void (*stepBack)(void* source);
@@ -21,7 +21,7 @@ struct KeyboardReader {
   void (*finishLine)(void* source);
   // End of a read statement with its status: after a nonzero status a
   // console shared with the screen drops the rest of the line.
-  void (*endInput)(void* source, int status);
+  void (*endInput)(void* source, ReadStatus status);
 };
 
 inline void BeginInput(const KeyboardReader& k) {
@@ -36,7 +36,7 @@ inline void StepBack(const KeyboardReader& k) {
 inline void FinishLine(const KeyboardReader& k) {
   k.finishLine(k.source);
 }
-inline void EndInput(const KeyboardReader& k, int status) {
+inline void EndInput(const KeyboardReader& k, ReadStatus status) {
   k.endInput(k.source, status);
 }
 

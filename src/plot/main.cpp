@@ -1,19 +1,32 @@
 // loadgraph-plot: reads reports written by loadgraph, then draws them as one
-// page (PDF, PNG, SVG), writes one of their tables as CSV, or prints their
-// summary figures. Every input is read and checked before anything is
-// written; every failure ends the run with a message and exit status 2.
+// page (PDF, PNG, SVG) or, with plants placed in their days, a page each;
+// writes one of their tables as CSV or all of them as a workbook, or prints
+// their summary figures. Each study is named by the inputs that reproduce
+// its report (or by its --label or its file's name). Every input is read and
+// checked before anything is written; every failure ends the run with a
+// message and exit status 2.
 #include <iostream>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "plot/command_line.h"
-#include "plot/csv_table.h"
-#include "plot/output_file.h"
-#include "plot/picture.h"
-#include "plot/plot_error.h"
-#include "plot/report_reader.h"
-#include "plot/summary_text.h"
+#include "plot/cli/command_line.h"
+#include "plot/cli/output_file.h"
+#include "plot/draw/picture.h"
+#include "plot/read/plot_error.h"
+#include "plot/read/report_reader.h"
+#include "plot/read/shown_text.h"
+#include "plot/recover/model_limits.h"
+#include "plot/recover/study_names.h"
+#include "plot/tables/csv_table.h"
+#include "plot/tables/placed_studies.h"
+#include "plot/tables/placement_summary.h"
+#include "plot/tables/placement_tables.h"
+#include "plot/tables/study_tables.h"
+#include "plot/tables/summary_text.h"
+#include "plot/workbook/workbook.h"
+#include "plot/workbook/workbook_sheets.h"
 
 namespace loadgraph::plot {
 namespace {
@@ -30,32 +43,87 @@ std::vector<Study> ReadReports(const std::vector<std::string>& paths) {
   return studies;
 }
 
-std::string Output(const CommandLine& line, const std::vector<Study>& studies) {
-  if (line.action == Action::summary) return SummaryText(studies);
-  if (line.format == OutputFormat::csv) return CsvText(studies, line.table, line.separator);
+// Every study's inputs recovered, its name given, and what of its loads lies
+// beyond the model's limits noted for the page and warned of.
+void Recognize(std::vector<Study>& studies, const std::vector<std::string>& labels) {
+  RecoverStudies(studies);
+  NameStudies(studies, labels);
+  for (Study& study : studies) {
+    for (LimitFinding& finding : FindModelLimits(study)) {
+      std::cerr << "loadgraph-plot: " << ShownText(study.name) << ": warning: " << finding.warning
+                << '\n';
+      study.notes.push_back(std::move(finding.note));
+    }
+  }
+}
+
+// The studies' days placed as the command line asks, with a warning for
+// each day that cannot be.
+std::vector<PlacedStudy> Placed(const CommandLine& line, const std::vector<Study>& studies) {
+  std::vector<std::string> warnings;
+  std::vector<PlacedStudy> placed = PlaceStudies(studies, line.placement, warnings);
+  for (const std::string& warning : warnings) std::cerr << "loadgraph-plot: " << warning << '\n';
+  return placed;
+}
+
+// The summary gains the placement's lines when the placement is asked for.
+std::string Summary(const CommandLine& line, const std::vector<Study>& studies) {
+  if (!AnyPlacementOption(line.placement)) return SummaryText(studies);
+  return SummaryText(studies, PlacementSummaryLines(Placed(line, studies), line.placement));
+}
+
+std::string Csv(const CommandLine& line, const std::vector<Study>& studies) {
+  const Table table = line.placementTable ? PlacementTableOf(*line.placementTable, studies,
+                                                             Placed(line, studies), line.placement)
+                                          : MakeTable(studies, line.table);
+  return CsvText(table, line.separator, line.byteOrderMark);
+}
+
+// The workbook gains the placement's sheets when the placement is asked for.
+std::string Workbook(const CommandLine& line, const std::vector<Study>& studies) {
+  if (!AnyPlacementOption(line.placement)) return WorkbookBytes(WorkbookSheets(studies));
+  return WorkbookBytes(WorkbookSheets(studies, Placed(line, studies), line.placement));
+}
+
+std::string Output(const CommandLine& line, const std::vector<Study>& studies,
+                   const OutputTarget& target) {
+  if (line.action == Action::summary) return Summary(line, studies);
+  if (line.format == OutputFormat::csv) return Csv(line, studies);
+  if (line.format == OutputFormat::xlsx) {
+    try {
+      return Workbook(line, studies);
+    } catch (const WorkbookError& error) {
+      throw PlotError(ShownText(target.name) + ": cannot make the workbook: " + error.what());
+    }
+  }
   try {
-    return RenderPicture(studies, line.picture);
+    // The days placed as for the tables, when the picture shows them.
+    const std::vector<PlacedStudy> placed =
+        DrawnOnPages(line.placement) ? Placed(line, studies) : std::vector<PlacedStudy>{};
+    return RenderPicture(studies, line.picture, placed);
   } catch (const PictureError& error) {
-    throw PlotError(line.output.value_or("standard output") + ": cannot draw: " + error.what());
+    throw PlotError(ShownText(target.name) + ": cannot draw: " + error.what());
   }
 }
 
 int Run(const std::vector<std::string>& args) {
+  IgnoreFileSizeSignal();
   const CommandLine line = ParseCommandLine(args);
   if (line.action == Action::help || line.action == Action::version) {
     WriteStandardOutput(line.action == Action::help ? HelpText() : VersionText());
     return 0;
   }
-  const bool picture = line.action == Action::output && line.format != OutputFormat::csv;
-  if (picture && !line.output && StandardOutputIsTerminal()) {
-    throw PlotError("standard output is a terminal: name the picture's file with -o FILE");
+  // A picture or a workbook is bytes that a terminal cannot show.
+  const bool binary = line.action == Action::output && line.format != OutputFormat::csv;
+  if (binary && !line.output && StandardOutputIsTerminal()) {
+    const char* what = line.format == OutputFormat::xlsx ? "workbook" : "picture";
+    throw PlotError(std::string("standard output is a terminal: name the ") + what +
+                    "'s file with -o FILE");
   }
-  const std::string bytes = Output(line, ReadReports(line.reports));
-  if (line.output) {
-    WriteOutputFile(*line.output, bytes);
-  } else {
-    WriteStandardOutput(bytes);
-  }
+  const OutputTarget target = ChooseOutput(line.output, line.reports);
+  std::vector<Study> studies = ReadReports(line.reports);
+  Recognize(studies, line.labels);
+  WriteOutput(target, Output(line, studies, target));
   return 0;
 }
 

@@ -2,7 +2,8 @@
 
 #include "console/format/format_writer.h"
 #include "console/format/screen_formats.h"
-#include "run/read_value.h"
+#include "console/read_status.h"
+#include "run/reader/read_value.h"
 
 namespace loadgraph {
 namespace {
@@ -32,29 +33,41 @@ bool PeakHoursAccepted(float hours) {
   return hours >= kLowestPeakHours && hours <= kHighestPeakHours;
 }
 
+// The statuses that stop the dialogue: the input has ended, or reading it
+// failed, which asking again would only repeat without end.
+bool StopsTheDialogue(ReadStatus status) {
+  return status < 0 || status == kKeyboardReadFailed;
+}
+
 // Asks one question until its field holds an accepted answer. An unreadable
 // answer or one out of range gets no message: the question simply comes
-// again. Returns false when the keyboard input has ended.
+// again. Returns 0, or the status that stopped the dialogue.
 template <typename Value>
-bool AskUntilAccepted(const RecordSink& screen, const KeyboardReader& keyboard,
-                      void (*show)(const RecordSink&), bool (*accepted)(Value), Value& field) {
+ReadStatus AskUntilAccepted(const RecordSink& screen, const KeyboardReader& keyboard,
+                            void (*show)(const RecordSink&), bool (*accepted)(Value),
+                            Value& field) {
   for (;;) {
     show(screen);
-    const std::int16_t status = ReadValue(keyboard, field);
-    if (status < 0) return false;
+    const ReadStatus status = ReadValue(keyboard, field);
+    if (StopsTheDialogue(status)) return status;
     // An empty answer (status 0, nothing stored) is tested with the value the
     // field already holds, which is zero or refused, so it asks again too.
-    if (status == 0 && accepted(field)) return true;
+    if (status == kReadDone && accepted(field)) return kReadDone;
   }
 }
 
 }  // namespace
 
-void AskInputs(const RecordSink& screen, const KeyboardReader& keyboard, std::int32_t& regionCode,
-               float& peakLoad, float& peakHours) {
-  if (!AskUntilAccepted(screen, keyboard, ShowRegionQuestion, RegionAccepted, regionCode)) return;
-  if (!AskUntilAccepted(screen, keyboard, ShowLoadQuestion, PeakLoadAccepted, peakLoad)) return;
-  AskUntilAccepted(screen, keyboard, ShowHoursQuestion, PeakHoursAccepted, peakHours);
+DialogueEnd AskInputs(const RecordSink& screen, const KeyboardReader& keyboard,
+                      std::int32_t& regionCode, float& peakLoad, float& peakHours) {
+  ReadStatus status =
+      AskUntilAccepted(screen, keyboard, ShowRegionQuestion, RegionAccepted, regionCode);
+  if (status != kReadDone) return {Question::region, status};
+  status = AskUntilAccepted(screen, keyboard, ShowLoadQuestion, PeakLoadAccepted, peakLoad);
+  if (status != kReadDone) return {Question::peakLoad, status};
+  status = AskUntilAccepted(screen, keyboard, ShowHoursQuestion, PeakHoursAccepted, peakHours);
+  if (status != kReadDone) return {Question::peakHours, status};
+  return {Question::none, kReadDone};
 }
 
 }  // namespace loadgraph

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "console/keyboard_reader.h"
+#include "console/read_status.h"
 #include "console/record_sink.h"
 
 namespace loadgraph {
@@ -16,10 +17,27 @@ inline constexpr float kHighestPeakLoad = 120000.0f;
 inline constexpr float kLowestPeakHours = 4000.0f;
 inline constexpr float kHighestPeakHours = 8760.0f;
 
+// The three questions in the order they are asked; none stands for a
+// dialogue whose three answers were all accepted.
+enum class Question : std::uint8_t { none, region, peakLoad, peakHours };
+
+// How the dialogue ended: the question it stopped at, and why (the read
+// status, kEndOfInput or kKeyboardReadFailed), or Question::none and
+// kReadDone.
+struct DialogueEnd {
+  Question stoppedAt;
+  ReadStatus status;
+};
+
+inline bool Completed(const DialogueEnd& end) {
+  return end.stoppedAt == Question::none;
+}
+
 // The three questions, each asked again from its first line until its answer
-// is readable and in range. End of input returns at once, leaving the fields
-// as they stand: zero, or the last refused answer of the question in hand.
-void AskInputs(const RecordSink& screen, const KeyboardReader& keyboard, std::int32_t& regionCode,
-               float& peakLoad, float& peakHours);
+// is readable and in range. The end of the input, or a keyboard read that
+// fails, stops the dialogue at once and leaves the fields as they stand:
+// zero, or the last refused answer of the question in hand.
+DialogueEnd AskInputs(const RecordSink& screen, const KeyboardReader& keyboard,
+                      std::int32_t& regionCode, float& peakLoad, float& peakHours);
 
 }  // namespace loadgraph

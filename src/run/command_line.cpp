@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "console/units/platform.h"
 #include "console/units/run_diagnostic.h"
+#include "console/units/units.h"
 
 namespace loadgraph {
 namespace {
@@ -33,7 +33,7 @@ constexpr char kIgnored[] = "loadgraph: arguments after the first are ignored:";
 
 // A text the program answers with: a failure is the screen's write failure.
 int Answer(const char* text, std::size_t length) {
-  const int error = WriteAll(kStdout, text, length);
+  const int error = WriteToStandardOutput(text, length);
   if (error == 0) return 0;
   WriteRunDiagnostic(Statement::write, "CON", 3, WriteFailure(error));
   return 1;
@@ -53,15 +53,15 @@ void NoteArgument(const char* argument) {
     argument += take;
     left -= take;
     if (left == 0) *out++ = '"';
-    WriteAll(kStderr, text, static_cast<std::size_t>(out - text));
+    WriteToStandardError(text, static_cast<std::size_t>(out - text));
     out = text;
   } while (left > 0);
 }
 
 void NoteIgnoredArguments(int argc, char** argv) {
-  WriteAll(kStderr, kIgnored, sizeof kIgnored - 1);
+  WriteToStandardError(kIgnored, sizeof kIgnored - 1);
   for (int i = 2; i < argc; ++i) NoteArgument(argv[i]);
-  WriteAll(kStderr, "\r\n", 2);
+  WriteToStandardError("\r\n", 2);
 }
 
 }  // namespace

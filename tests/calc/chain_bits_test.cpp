@@ -10,6 +10,7 @@
 #include "calc/chain_case.h"
 #include "calc/daily_graphs.h"
 #include "calc/integral_curve.h"
+#include "calc/load_study.h"
 #include "calc/ranking.h"
 
 namespace loadgraph {
@@ -55,7 +56,7 @@ TEST_P(ChainBits, Ranking) {
   EXPECT_TRUE(SameBits(study.summerRank, c.summerRank));
 }
 
-// The table's rows: print point k, then advance both curves.
+// The points the daily table prints, stepped level by level.
 TEST_P(ChainBits, IntegralCurves) {
   const ChainCase& c = GetParam();
   LoadStudy study{};
@@ -63,16 +64,13 @@ TEST_P(ChainBits, IntegralCurves) {
   SetFromBits(study.summerHourly, c.summerHourly);
   SetFrom(study.winterRank, c.winterRank);
   SetFrom(study.summerRank, c.summerRank);
-  StartIntegralCurves(study);
+  ComputeIntegralCurves(study);
   for (int k = 1; k <= 24; ++k) {
     SCOPED_TRACE(k);
-    const IntegralCurvePoint winter = WinterCurvePoint(study, k);
-    const IntegralCurvePoint summer = SummerCurvePoint(study, k);
-    EXPECT_EQ(Bits(winter.level), c.winterLevel[k - 1]);
-    EXPECT_EQ(Bits(winter.energy), c.winterEnergy[k - 1]);
-    EXPECT_EQ(Bits(summer.level), c.summerLevel[k - 1]);
-    EXPECT_EQ(Bits(summer.energy), c.summerEnergy[k - 1]);
-    AdvanceIntegralCurves(study, k);
+    EXPECT_EQ(Bits(study.winterCurve(k).level), c.winterLevel[k - 1]);
+    EXPECT_EQ(Bits(study.winterCurve(k).energy), c.winterEnergy[k - 1]);
+    EXPECT_EQ(Bits(study.summerCurve(k).level), c.summerLevel[k - 1]);
+    EXPECT_EQ(Bits(study.summerCurve(k).energy), c.summerEnergy[k - 1]);
   }
 }
 
@@ -82,18 +80,13 @@ TEST_P(ChainBits, WholeChainFromTheAnswers) {
   LoadStudy study{};
   study.regionCode = c.regionCode;
   study.peakLoad = FromBits(c.peakLoad);
-  study.usageIndex = UsageIndex(FromBits(c.peakHours));
-  LoadRegionData(study.regionCode, study.region);
-  ComputeAnnualGraph(study);
-  ComputeDailyGraphs(study);
-  RankDescending(&study.winterHourly(1), &study.winterRank(1), 24, 1, 24);
-  RankDescending(&study.summerHourly(1), &study.summerRank(1), 24, 1, 24);
-  StartIntegralCurves(study);
-  for (int k = 1; k < 24; ++k) AdvanceIntegralCurves(study, k);
+  study.peakHours = FromBits(c.peakHours);
+  ComputeLoadStudy(study);
+  EXPECT_EQ(Bits(study.usageIndex), c.usageIndex);
   EXPECT_TRUE(SameBits(study.monthlyMean, c.monthlyMean));
   EXPECT_TRUE(SameBits(study.summerRank, c.summerRank));
-  EXPECT_EQ(Bits(WinterCurvePoint(study, 24).energy), c.winterEnergy[23]);
-  EXPECT_EQ(Bits(SummerCurvePoint(study, 24).energy), c.summerEnergy[23]);
+  EXPECT_EQ(Bits(study.winterCurve(24).energy), c.winterEnergy[23]);
+  EXPECT_EQ(Bits(study.summerCurve(24).energy), c.summerEnergy[23]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Studies, ChainBits, ::testing::ValuesIn(kChainCases),

@@ -8,8 +8,8 @@
 #include <ostream>
 
 #include "calc/annual_graph.h"
+#include "calc/load_study.h"
 #include "regions/region_loaders.h"
-#include "run/load_study.h"
 
 namespace loadgraph {
 

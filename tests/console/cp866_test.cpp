@@ -4,28 +4,17 @@
 #include "console/cp866.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <cstring>
 #include <string>
+
+#include "support/iconv_text.h"
 
 namespace loadgraph {
 namespace {
 
 std::string SystemConversion(const std::string& bytes, const char* from, const char* to) {
-  iconv_t converter = iconv_open(to, from);
-  if (converter == reinterpret_cast<iconv_t>(-1)) return "no converter";
-  std::string in = bytes;
-  std::string out(bytes.size() * 4, '\0');
-  char* inNext = in.data();
-  std::size_t inLeft = in.size();
-  char* outNext = out.data();
-  std::size_t outLeft = out.size();
-  const std::size_t done = iconv(converter, &inNext, &inLeft, &outNext, &outLeft);
-  iconv_close(converter);
-  if (done == static_cast<std::size_t>(-1)) return "refused";
-  out.resize(out.size() - outLeft);
-  return out;
+  return testing::IconvText(bytes, from, to).value_or("(refused by the system)");
 }
 
 std::string OwnConversion(const std::string& bytes) {

@@ -1,25 +1,17 @@
 #pragma once
 
+// What the tests that run commands share besides the runner itself
+// (RunCommand, support/child_process.h): the trees under test and the files
+// an installation leaves.
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/child_process.h"
 #include "support/scratch.h"
 
 namespace loadgraph::testing {
-
-// What a finished child process left behind.
-struct CommandResult {
-  int exitStatus;  // the exit status, or 128 + signal number
-  std::string out;
-  std::string err;
-};
-
-// Runs a program (argv[0] is looked up on PATH) with `input` on its standard
-// input and `env` ("NAME=value") added to the environment; captures both
-// output streams.
-CommandResult RunCommand(const std::vector<std::string>& argv, const std::string& input = "",
-                         const std::vector<std::string>& env = {});
 
 // The regular files and symbolic links below `root`, as paths relative to it.
 std::vector<std::string> FilesBelow(const std::filesystem::path& root);

@@ -141,17 +141,19 @@ std::vector<std::string> LintianComplaints(const fs::path& deb,
   return complaints;
 }
 
-// loadgraph-plot draws with cairo and pango, found by dpkg-shlibdeps, and
-// with the DejaVu fonts; it reads reports of loadgraph, but needs no
-// loadgraph to do so.
+// loadgraph-plot draws with cairo and pango, writes PNG with libpng and
+// workbooks with libxlsxwriter, found by dpkg-shlibdeps, and draws with the
+// DejaVu fonts; it reads reports of loadgraph, but needs no loadgraph to do
+// so.
 void ExpectPlotControlFields(const fs::path& deb) {
   ExpectCommonFields(deb, "loadgraph-plot");
   EXPECT_EQ(Field(deb, "Recommends"), "fonts-dejavu-core");
   EXPECT_EQ(Field(deb, "Suggests"), "loadgraph");
   EXPECT_TRUE(Field(deb, "Description").starts_with("pictures and spreadsheet tables"));
   const std::string depends = Field(deb, "Depends");
-  for (const char* library : {"libc6 (>= ", "libcairo2 (>= ", "libpango-1.0-0 (>= ",
-                              "libpangocairo-1.0-0 (>= ", "libstdc++6 (>= "}) {
+  for (const char* library :
+       {"libc6 (>= ", "libcairo2 (>= ", "libpango-1.0-0 (>= ", "libpangocairo-1.0-0 (>= ",
+        "libpng16-16 (>= ", "libxlsxwriter4 (>= ", "libstdc++6 (>= "}) {
     EXPECT_NE(depends.find(library), std::string::npos) << library << " in " << depends;
   }
   EXPECT_EQ(depends.find("loadgraph"), std::string::npos) << depends;

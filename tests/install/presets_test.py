@@ -47,10 +47,43 @@ def presets():
 
 
 def named(kind, name):
+    """A preset as CMake takes it: its own fields over those it inherits
+    (the first of its parents first, field by field in nested objects), and
+    ${presetName} its own name."""
+    return json.loads(json.dumps(inherited(kind, name)).replace('${presetName}', name))
+
+
+def inherited(kind, name):
     found = [preset for preset in presets()[kind] if preset['name'] == name]
     if len(found) != 1:
         raise AssertionError(f'{kind} has no single preset named {name!r}')
-    return found[0]
+    own = found[0]
+    parents = own.get('inherits', [])
+    resolved = {}
+    for parent in reversed([parents] if isinstance(parents, str) else parents):
+        resolved = merged(resolved, inherited(kind, parent))
+    resolved = merged(resolved, own)
+    for field in ('hidden', 'inherits'):
+        resolved.pop(field, None)
+        if field in own:
+            resolved[field] = own[field]
+    return resolved
+
+
+def merged(under, over):
+    result = dict(under)
+    for key, value in over.items():
+        if isinstance(value, dict) and isinstance(result.get(key), dict):
+            result[key] = merged(result[key], value)
+        else:
+            result[key] = value
+    return result
+
+
+def visible(kind):
+    """The presets a user can name, resolved."""
+    return [named(kind, preset['name']) for preset in presets()[kind]
+            if not preset.get('hidden', False)]
 
 
 def setup_commands():
@@ -73,7 +106,7 @@ class PresetsWithoutTests(unittest.TestCase):
             file.write(EMPTY_PROJECT)
 
     def test_every_test_preset_fails_when_it_finds_no_test(self):
-        test_presets = presets()['testPresets']
+        test_presets = visible('testPresets')
         self.assertTrue(test_presets)
         for preset in test_presets:
             with self.subTest(preset=preset['name']):
@@ -94,6 +127,31 @@ class PresetsWithoutTests(unittest.TestCase):
         # The test step finds nothing here, so the workflow must fail on it.
         self.assertNotEqual(result.returncode, 0, result.stdout)
         self.assertIn('No tests were found', result.stdout)
+
+
+class PresetsShape(unittest.TestCase):
+    """The shared settings stand once, in a hidden preset the others inherit."""
+
+    def test_jobs_are_set_once_for_the_builds_and_once_for_the_suite(self):
+        def jobs(preset):
+            return preset.get('jobs', preset.get('execution', {}).get('jobs'))
+        for kind in ('buildPresets', 'testPresets'):
+            with self.subTest(kind=kind):
+                setting = [p['name'] for p in presets()[kind] if jobs(p) is not None]
+                self.assertEqual(len(setting), 1, setting)
+                self.assertTrue(named(kind, setting[0]).get('hidden'), setting)
+        for preset in visible('buildPresets'):
+            self.assertEqual(jobs(preset), 4, preset['name'])
+        # The checkers of every float use every core themselves: their preset
+        # runs them one at a time.
+        for preset in visible('testPresets'):
+            suite = preset.get('filter', {}).get('exclude', {}).get('label') == 'exhaustive'
+            self.assertEqual(jobs(preset), 4 if suite else None, preset['name'])
+
+    def test_every_configure_preset_builds_in_a_folder_of_its_own(self):
+        folders = [preset['binaryDir'] for preset in visible('configurePresets')]
+        self.assertEqual(len(folders), len(set(folders)), folders)
+        self.assertIn('${sourceDir}/build', folders)
 
 
 class ReadmeCommands(unittest.TestCase):

@@ -1,115 +1,38 @@
-// The layout of the page: round axes that cover the data, and point
-// coordinates that map back to the values they stand for.
+// The layout of the page: point coordinates that map back to the values
+// they stand for, the styles that keep every curve apart, the texts of the
+// page, the title block, the keys and the legend.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
 
-#include "plot/layout.h"
+#include "console/utf8.h"
+#include "plot/layout/keys.h"
+#include "plot/layout/layout.h"
+#include "plot/layout/page_style.h"
+#include "plot/page_values.h"
 #include "plot/plot_studies.h"
-#include "plot/ticks.h"
 
 namespace loadgraph::plot {
 namespace {
 
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// Every character as wide as a digit of DejaVu Sans at the page's size.
+const MeasureText kMeasure = FixedAdvance(0.64);
 
-// A step is 1, 2 or 5 times a power of ten.
-bool IsRoundStep(double step) {
-  const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
-  const double factor = step / power;
-  for (double round : {1.0, 2.0, 5.0, 10.0}) {
-    if (std::fabs(factor - round) < 1e-9) return true;
-  }
-  return false;
-}
+// The height of a line of text: DejaVu Sans at kFontSize sets lines of
+// about 1.17 times its size.
+constexpr double kLineHeight = 1.25 * kFontSize;
 
-void ExpectRoundAxisOver(const Axis& axis, double low, double high) {
-  ASSERT_GE(axis.ticks.size(), 3u);
-  EXPECT_TRUE(IsRoundStep(axis.step)) << axis.step;
-  for (std::size_t i = 0; i < axis.ticks.size(); ++i) {
-    const double multiple = axis.ticks[i] / axis.step;
-    EXPECT_NEAR(multiple, std::round(multiple), 1e-9) << "tick " << axis.ticks[i];
-    if (i > 0) {
-      EXPECT_NEAR(axis.ticks[i] - axis.ticks[i - 1], axis.step, axis.step * 1e-9);
-    }
-  }
-  EXPECT_EQ(axis.min, axis.ticks.front());
-  EXPECT_EQ(axis.max, axis.ticks.back());
-  EXPECT_LE(axis.min, low);
-  EXPECT_GE(axis.max, high);
-  EXPECT_LE(axis.ticks.size(), 14u) << "too many ticks to read";
+PageLayout Layout(std::span<const Study> studies, double width = 1600, double height = 1000,
+                  bool fit = false) {
+  return LayOutPage(studies, width, height, fit, kMeasure);
 }
 
-TEST(RoundAxis, TicksAreRoundAndCoverTheData) {
-  struct Case {
-    double low, high;
-    bool fromZero;
-  };
-  const Case cases[] = {
-      {27115, 50000, true}, {27115, 50000, false},   {111650, 126400, false},
-      {0.4, 0.9, false},    {2700, 2950.5, false},   {-5, 5, false},
-      {0, 942.992, true},   {35725, 35725.5, false}, {87654.3, 87654.3, true},
-      {1e-3, 2e-3, false},  {0, 999999, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.low << ".." << c.high << (c.fromZero ? " from 0" : ""));
-    const Axis axis = RoundAxis(c.low, c.high, 6, c.fromZero);
-    ExpectRoundAxisOver(axis, c.low, c.high);
-    if (c.fromZero) {
-      EXPECT_EQ(axis.min, 0);
-    }
-    // A line at the top of the data does not lie on the frame.
-    EXPECT_GT(axis.max, c.high);
-  }
-}
-
-TEST(RoundAxis, FitNarrowsToTheDataAndZerosGetARoundSpanFromZero) {
-  const Axis fitted = RoundAxis(111650, 126400, 6, false);
-  EXPECT_GT(fitted.min, 100000);
-  EXPECT_LT(fitted.max, 140000);
-  // Zeros, no data at all, and one value with --fit: spans from zero.
-  for (const auto& [low, high] : {std::pair{0.0, 0.0}, {kInfinity, -kInfinity}}) {
-    for (bool fromZero : {true, false}) {
-      const Axis axis = RoundAxis(low, high, 6, fromZero);
-      EXPECT_EQ(axis.min, 0);
-      EXPECT_EQ(axis.max, 1);
-      ExpectRoundAxisOver(axis, 0, 1);
-    }
-  }
-  EXPECT_EQ(RoundAxis(5000, 5000, 6, false).min, 0);
-}
-
-TEST(TickLabel, GroupsThousandsAndWritesADecimalComma) {
-  struct Case {
-    double value, step;
-    const char* label;
-  };
-  const Case cases[] = {
-      {120000, 20000, "120\u202f000"},
-      {1000, 500, "1\u202f000"},
-      {500, 100, "500"},
-      {0.5, 0.1, "0,5"},
-      {0, 0.2, "0,0"},
-      {-2000, 1000, "\u22122\u202f000"},
-      {2.5, 0.5, "2,5"},
-      {0.005, 0.005, "0,005"},
-      {1e6, 2e5, "1\u202f000\u202f000"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(TickLabel(c.value, c.step), c.label) << c.value;
-}
-
-// The value a page coordinate stands for on an axis.
-double ValueAtX(const Panel& panel, double x) {
-  const Axis& a = panel.horizontal;
-  return a.min + (x - panel.plot.left) / panel.plot.width * (a.max - a.min);
-}
-double ValueAtY(const Panel& panel, double y) {
-  const Axis& a = panel.vertical;
-  return a.min + (panel.plot.top + panel.plot.height - y) / panel.plot.height * (a.max - a.min);
-}
+using test::ValueAtX;
+using test::ValueAtY;
 
 struct Value {
   double x, y;
@@ -160,17 +83,34 @@ Runs Expected(const Study& study, std::size_t panel, int series) {
   }
 }
 
+// Where the markers may stand: the middle of each step, each point of an
+// integral curve but its origin (point 0).
+std::vector<Value> MarkerPlaces(const Study& study, std::size_t panel, int series) {
+  std::vector<Value> places;
+  if (panel < 2) {
+    for (const auto& run : Expected(study, panel, series)) {
+      for (std::size_t i = 0; i + 1 < run.size(); i += 2) {
+        places.push_back({(run[i].x + run[i + 1].x) / 2, run[i].y});
+      }
+    }
+    return places;
+  }
+  const auto& xs = series == 0 ? study.winterEnergy : study.summerEnergy;
+  const auto& ys = series == 0 ? study.winterLevel : study.summerLevel;
+  for (std::size_t k = 1; k < xs.size(); ++k) {
+    if (xs[k] && ys[k]) places.push_back({*xs[k], *ys[k]});
+  }
+  return places;
+}
+
 // Every point of every curve maps back to its value within half a page unit
 // (a pixel of a PNG), and the runs break exactly where values are missing.
 void ExpectPointsMapBack(const PageLayout& page, std::span<const Study> studies) {
   ASSERT_EQ(page.panels.size(), 3u);
   for (std::size_t p = 0; p < 3; ++p) {
     const Panel& panel = page.panels[p];
-    // Half a unit, and a hair for the rounding of the division.
-    const double halfX =
-        (0.5 + 1e-9) / panel.plot.width * (panel.horizontal.max - panel.horizontal.min);
-    const double halfY =
-        (0.5 + 1e-9) / panel.plot.height * (panel.vertical.max - panel.vertical.min);
+    const double halfX = test::HalfUnitX(panel);
+    const double halfY = test::HalfUnitY(panel);
     ASSERT_EQ(panel.curves.size(), 2 * studies.size());
     for (const Curve& curve : panel.curves) {
       SCOPED_TRACE(testing::Message()
@@ -183,6 +123,24 @@ void ExpectPointsMapBack(const PageLayout& page, std::span<const Study> studies)
           EXPECT_NEAR(ValueAtX(panel, curve.runs[r][i].x), expected[r][i].x, halfX);
           EXPECT_NEAR(ValueAtY(panel, curve.runs[r][i].y), expected[r][i].y, halfY);
         }
+      }
+      // The markers stand on points of the curve, in order, the first on
+      // its first point.
+      const std::vector<Value> places = MarkerPlaces(studies[curve.study], p, curve.series);
+      EXPECT_EQ(curve.markers.empty(), places.empty());
+      std::size_t next = 0;
+      for (const Point& marker : curve.markers) {
+        const auto on = [&](const Value& v) {
+          return std::fabs(ValueAtX(panel, marker.x) - v.x) <= halfX &&
+                 std::fabs(ValueAtY(panel, marker.y) - v.y) <= halfY;
+        };
+        const std::size_t first = next;
+        while (next < places.size() && !on(places[next])) ++next;
+        ASSERT_LT(next, places.size()) << "a marker off the curve";
+        if (&marker == &curve.markers.front()) {
+          EXPECT_EQ(next, first);
+        }
+        ++next;
       }
     }
   }
@@ -212,7 +170,7 @@ TEST(LayOutPage, EveryPointMapsBackToItsValue) {
       for (const auto* studies : {&one, &several}) {
         SCOPED_TRACE(testing::Message() << size.width << "x" << size.height << " fit " << fit
                                         << " studies " << studies->size());
-        ExpectPointsMapBack(LayOutPage(*studies, size.width, size.height, fit), *studies);
+        ExpectPointsMapBack(Layout(*studies, size.width, size.height, fit), *studies);
       }
     }
   }
@@ -220,8 +178,8 @@ TEST(LayOutPage, EveryPointMapsBackToItsValue) {
 
 TEST(LayOutPage, AxesStartAtZeroUnlessFittedAndShareTheDailyMwAxis) {
   const std::vector<Study> studies = {test::ApartStudy()};
-  const PageLayout page = LayOutPage(studies, 1600, 1000, false);
-  const PageLayout fitted = LayOutPage(studies, 1600, 1000, true);
+  const PageLayout page = Layout(studies, 1600, 1000, false);
+  const PageLayout fitted = Layout(studies, 1600, 1000, true);
   for (std::size_t p = 0; p < 3; ++p) {
     EXPECT_EQ(page.panels[p].vertical.min, 0) << p;
     EXPECT_EQ(page.panels[p].horizontal.min, 0) << p;
@@ -229,7 +187,8 @@ TEST(LayOutPage, AxesStartAtZeroUnlessFittedAndShareTheDailyMwAxis) {
   EXPECT_EQ(page.panels[0].horizontal.max, 12);
   EXPECT_EQ(page.panels[1].horizontal.max, 24);
   // The annual data lies in 60 000..87 500 MW, the daily in 24 000..83 000.
-  ExpectRoundAxisOver(fitted.panels[0].vertical, 60000, 87500);
+  EXPECT_LE(fitted.panels[0].vertical.min, 60000);
+  EXPECT_GT(fitted.panels[0].vertical.max, 87500);
   EXPECT_GE(fitted.panels[0].vertical.min, 50000);
   EXPECT_GE(fitted.panels[1].vertical.min, 20000);
   EXPECT_GT(fitted.panels[2].horizontal.min, 0);
@@ -246,7 +205,7 @@ TEST(LayOutPage, AxesStartAtZeroUnlessFittedAndShareTheDailyMwAxis) {
 TEST(LayOutPage, AStudyOfZerosGetsARoundSpanFromZero) {
   const std::vector<Study> studies = {test::ZeroStudy()};
   for (bool fit : {false, true}) {
-    const PageLayout page = LayOutPage(studies, 1600, 1000, fit);
+    const PageLayout page = Layout(studies, 1600, 1000, fit);
     for (const Panel& panel : page.panels) {
       EXPECT_EQ(panel.vertical.min, 0);
       EXPECT_EQ(panel.vertical.max, 1);
@@ -262,20 +221,52 @@ bool HasText(const PageLayout& page, const std::string& text) {
   return false;
 }
 
-TEST(LayOutPage, TitlesAxisNamesAndTheLegendOfFiles) {
-  const std::vector<Study> studies = {test::ApartStudy("north.txt"), test::ApartStudy("south.txt")};
-  const PageLayout page = LayOutPage(studies, 1600, 1000, false);
-  for (const char* text :
-       {"ГОДОВОЙ ГРАФИК МАКСИМАЛЬНЫХ", "СУТОЧНЫЙ ГРАФИК НАГРУЗКИ", "ИНТЕГРАЛЬНАЯ КРИВАЯ НАГРУЗКИ",
-        "P, МВТ", "МЕСЯЦ", "ЧАС", "Э, ТЫС.МВТ*Ч", "north.txt", "south.txt", "PMAX", "Рлето"}) {
-    EXPECT_TRUE(HasText(page, text)) << text;
+const Text* FindText(const PageLayout& page, const std::string& text) {
+  for (const Text& t : page.texts) {
+    if (t.text == text) return &t;
   }
-  // Each study's two series have samples in the legend, in the study's style.
-  for (int study = 0; study < 2; ++study) {
-    for (int series = 0; series < 2; ++series) {
-      int samples = 0;
-      for (const Sample& s : page.samples) samples += s.study == study && s.series == series;
-      EXPECT_EQ(samples, 1) << study << " " << series;
+  return nullptr;
+}
+
+// The page's own texts: proper Russian in Cyrillic letters, the quantity
+// symbols Latin with their subscripts in markup; none of the report's
+// headings with their Latin look-alike letters.
+TEST(LayOutPage, ThePagesOwnTextsAreRussian) {
+  const std::vector<Study> studies = {test::ApartStudy("north.txt"), test::ApartStudy("south.txt")};
+  const PageLayout page = Layout(studies);
+  for (const char* own : {"Годовой график нагрузки", "Суточный график нагрузки",
+                          "Интегральная кривая нагрузки", "P, МВт", "месяц", "час", "Э, тыс. МВт·ч",
+                          "P<sub>max</sub>", "P<sub>ср</sub>", "зима", "лето"}) {
+    const Text* text = FindText(page, own);
+    ASSERT_NE(text, nullptr) << own;
+    EXPECT_TRUE(text->markup) << own;
+  }
+  // The integral panel has its key as the daily graph has.
+  int seasons = 0;
+  for (const Text& t : page.texts) seasons += t.text == "зима" || t.text == "лето";
+  EXPECT_EQ(seasons, 4);
+  for (const Text& t : page.texts) {
+    for (const char* copied : {"МВТ", "MBT", "MECЯЦ", "PMAX", "P СР.", "ТЫС.МВТ*Ч", "Рзима"}) {
+      EXPECT_EQ(t.text.find(copied), std::string::npos) << t.text;
+    }
+    if (!t.markup) continue;
+    // Between the tags every word is Latin or Cyrillic, not a mixture.
+    std::string plain;
+    for (std::size_t at = 0; at < t.text.size(); ++at) {
+      if (t.text[at] == '<')
+        at = t.text.find('>', at), plain += ' ';
+      else
+        plain += t.text[at];
+    }
+    bool latin = false, cyrillic = false;
+    for (std::size_t at = 0; at <= plain.size(); ++at) {
+      const unsigned char c = at < plain.size() ? plain[at] : ' ';
+      if (c == ' ' || c == ',') {
+        EXPECT_FALSE(latin && cyrillic) << t.text;
+        latin = cyrillic = false;
+      }
+      latin = latin || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+      cyrillic = cyrillic || c == 0xD0 || c == 0xD1;
     }
   }
   // Everything written lies on the page.
@@ -285,6 +276,381 @@ TEST(LayOutPage, TitlesAxisNamesAndTheLegendOfFiles) {
     EXPECT_GE(t.at.y, 0) << t.text;
     EXPECT_LE(t.at.y, page.height) << t.text;
   }
+}
+
+std::vector<Study> Studies(std::size_t count) {
+  std::vector<Study> studies;
+  for (std::size_t i = 0; i < count; ++i) {
+    studies.push_back(test::ApartStudy("r" + std::to_string(i) + ".txt",
+                                       20000 + 9000.0 * static_cast<double>(i)));
+  }
+  return studies;
+}
+
+// Up to six studies on a page every curve differs from every other in its
+// dash and its marker, which grey keeps (colour it does not); the first
+// series, under the second, is the wider and lighter line, so that the
+// second shows where the two run together.
+TEST(LayOutPage, UpToSixStudiesNoTwoCurvesShareDashAndMarker) {
+  for (std::size_t count = 1; count <= 6; ++count) {
+    const std::vector<Study> studies = Studies(count);
+    const PageLayout page = Layout(studies);
+    for (const Panel& panel : page.panels) {
+      ASSERT_EQ(panel.curves.size(), 2 * count);
+      for (const Curve& a : panel.curves) {
+        const CurveStyle& x = page.styles.at(a.style);
+        ASSERT_TRUE(x.marker.has_value());
+        for (const Curve& b : panel.curves) {
+          if (&a == &b) continue;
+          const CurveStyle& y = page.styles.at(b.style);
+          EXPECT_FALSE(x.dash == y.dash && x.marker == y.marker)
+              << count << " studies: " << a.study << "/" << a.series << " and " << b.study << "/"
+              << b.series;
+        }
+      }
+    }
+    const CurveStyle& first = page.styles[StudyStyleIndex(0, 0)];
+    const CurveStyle& second = page.styles[StudyStyleIndex(0, 1)];
+    EXPECT_GT(first.width, 2 * second.width);
+    const auto lightness = [](Colour c) { return c.red + c.green + c.blue; };
+    EXPECT_GT(lightness(first.colour), lightness(second.colour) + 0.5);
+  }
+  // Twelve studies differ in their markers alone.
+  for (int a = 0; a < 12; ++a) {
+    for (int b = a + 1; b < 12; ++b) EXPECT_FALSE(StudyMarker(a) == StudyMarker(b)) << a << b;
+  }
+}
+
+// Every sample of the legend is drawn from the very style record of the
+// curves of its study and series, in all three panels; the keys above the
+// plots show one study's own styles, or for several studies the lines of
+// the two series alone, as every curve of the series has them.
+TEST(LayOutPage, EachSampleIsDrawnFromItsCurvesStyle) {
+  for (const std::size_t count : {1u, 3u}) {
+    SCOPED_TRACE(testing::Message() << count << " studies");
+    const std::vector<Study> studies = Studies(count);
+    const PageLayout page = Layout(studies);
+    const double plotsBottom = page.panels[0].plot.top + page.panels[0].plot.height;
+    std::vector<const Sample*> legend, keys;
+    for (const Sample& sample : page.samples) {
+      ASSERT_LT(sample.style, page.styles.size());
+      (sample.from.y > plotsBottom ? legend : keys).push_back(&sample);
+    }
+    ASSERT_EQ(legend.size(), 2 * count);
+    ASSERT_EQ(keys.size(), 6u);  // two in each panel's key
+    for (const Panel& panel : page.panels) {
+      for (const Curve& curve : panel.curves) {
+        const Sample& sample = *legend[2 * static_cast<std::size_t>(curve.study) + curve.series];
+        EXPECT_EQ(sample.style, curve.style) << curve.study << "/" << curve.series;
+        const Sample& key = *keys[2 * static_cast<std::size_t>(&panel - &page.panels[0]) +
+                                  static_cast<std::size_t>(curve.series)];
+        if (count == 1) {
+          EXPECT_EQ(key.style, curve.style);
+        } else {
+          const CurveStyle& drawn = page.styles[curve.style];
+          const CurveStyle& shown = page.styles[key.style];
+          EXPECT_FALSE(shown.marker.has_value());
+          EXPECT_EQ(shown.width, drawn.width);
+          EXPECT_EQ(shown.dash, drawn.dash);
+        }
+      }
+    }
+  }
+}
+
+std::vector<std::string> TitleBlock(const PageLayout& page) {
+  std::vector<std::string> lines;
+  for (const Text& t : page.texts) {
+    if (t.role == TextRole::title) {
+      EXPECT_FALSE(t.markup) << t.text;
+      lines.push_back(t.text);
+    }
+  }
+  return lines;
+}
+
+// The title block names every study, by its name or else its file's base
+// name; a page of many studies names those that fit in two lines and counts
+// the rest. A PDF's Title and an SVG's <title> name them all.
+TEST(LayOutPage, TheTitleBlockNamesEveryStudy) {
+  std::vector<Study> studies = {test::ApartStudy("reports/c.txt"), test::ApartStudy("/tmp/n.txt"),
+                                test::ApartStudy("-")};
+  studies[0].name = "Центр · 60000 МВт · 6000 ч";
+  const PageLayout page = Layout(studies);
+  EXPECT_EQ(TitleBlock(page), std::vector<std::string>{"Центр · 60000 МВт · 6000 ч; n.txt; -"});
+  EXPECT_EQ(page.title, "Центр · 60000 МВт · 6000 ч; n.txt; -");
+  EXPECT_NE(FindText(page, "Центр · 60000 МВт · 6000 ч"), nullptr);  // the legend's entry
+  EXPECT_NE(FindText(page, "n.txt"), nullptr);
+
+  std::vector<Study> many = Studies(kMostStudiesOnAPage);
+  std::string all;
+  for (std::size_t i = 0; i < many.size(); ++i) {
+    many[i].name = "Юг · " + std::to_string(20000 + i) + " МВт · 7000 ч";
+    all += (i == 0 ? "" : "; ") + many[i].name;
+  }
+  const PageLayout full = Layout(many);
+  EXPECT_EQ(full.title, all);
+  const std::vector<std::string> lines = TitleBlock(full);
+  ASSERT_EQ(lines.size(), 2u);
+  const std::string joined = lines[0] + "; " + lines[1];
+  const std::size_t more = joined.rfind("; и ещё ");
+  ASSERT_NE(more, std::string::npos) << joined;
+  EXPECT_TRUE(joined.ends_with(" — в легенде")) << joined;
+  const std::size_t shown =
+      static_cast<std::size_t>(
+          std::count(joined.begin(), joined.begin() + static_cast<std::ptrdiff_t>(more), ';')) +
+      1;
+  EXPECT_EQ(joined.substr(0, more), all.substr(0, more));
+  EXPECT_EQ(std::stoul(joined.substr(more + std::string("; и ещё ").size())), many.size() - shown);
+  for (const std::string& line : lines) {
+    EXPECT_LE(kMeasure(line, false, kFontSize * full.scale), full.width - 60 * full.scale) << line;
+  }
+}
+
+// A study's name and notes are shown as they are: a name or a label may hold
+// what pango markup would read as tags or entities.
+TEST(LayOutPage, NamesAndNotesAreNeverMarkup) {
+  std::vector<Study> studies = {test::ApartStudy("r<b>&amp;.txt"), test::ApartStudy()};
+  studies[1].name = "<b>Центр</b> & Юг &amp;";
+  studies[1].notes = {"loads <above> & beyond"};
+  const PageLayout page = Layout(studies);
+  for (const char* verbatim : {"r<b>&amp;.txt", "<b>Центр</b> & Юг &amp;", "loads <above> & beyond",
+                               "r<b>&amp;.txt; <b>Центр</b> & Юг &amp;"}) {
+    const Text* text = FindText(page, verbatim);
+    ASSERT_NE(text, nullptr) << verbatim;
+    EXPECT_FALSE(text->markup) << verbatim;
+  }
+}
+
+// Each note of a study stands on a line of its own under the study's name
+// in the legend; on a page of many studies, whose legend would grow too
+// high, the notes follow the name on its line.
+TEST(LayOutPage, NotesStandUnderTheStudysName) {
+  std::vector<Study> studies = Studies(3);
+  studies[0].notes = {"inputs not recovered"};
+  studies[2].notes = {"the summer day reaches 111856 MW at hour 4, above the annual maximum",
+                      "negative loads"};
+  const PageLayout page = Layout(studies);
+  for (const std::size_t i : {0u, 2u}) {
+    const Text* name = FindText(page, PageName(studies[i]));
+    ASSERT_NE(name, nullptr);
+    for (std::size_t n = 0; n < studies[i].notes.size(); ++n) {
+      const Text* note = FindText(page, studies[i].notes[n]);
+      ASSERT_NE(note, nullptr);
+      EXPECT_EQ(note->role, TextRole::note);
+      EXPECT_FALSE(note->markup);
+      EXPECT_EQ(note->at.x, name->at.x);
+      const double below = note->at.y - name->at.y;
+      EXPECT_GE(below, static_cast<double>(n + 1) * kLineHeight);
+      EXPECT_LT(below, static_cast<double>(n + 2) * kLineHeight);
+      // The whole note has room: it is not cut short.
+      EXPECT_GE(note->maxWidth, kMeasure(note->text, false, kFontSize * page.scale));
+    }
+  }
+  std::vector<Study> many = Studies(30);
+  for (Study& study : many) study.notes = {"inputs not recovered"};
+  const PageLayout full = Layout(many);
+  std::size_t notes = 0;
+  for (const Text& note : full.texts) {
+    if (note.role != TextRole::note) continue;
+    ++notes;
+    const Text* name = FindText(full, PageName(many[notes - 1]));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(note.at.y, name->at.y);
+    EXPECT_GE(note.at.x, name->at.x + std::min(name->maxWidth, 1.0));
+  }
+  EXPECT_EQ(notes, many.size());
+}
+
+// The layout sets its texts by the widths it is given: wider characters
+// move the plots away from their tick labels and take the legend fewer
+// columns.
+TEST(LayOutPage, MeasuresItsTextsWithTheFunctionItIsGiven) {
+  std::vector<Study> studies = Studies(4);
+  for (Study& study : studies) study.name = "Центр · 60000 МВт · 6000 ч";
+  const PageLayout narrow = LayOutPage(studies, 1600, 1000, false, FixedAdvance(0.4));
+  const PageLayout wide = LayOutPage(studies, 1600, 1000, false, FixedAdvance(1.2));
+  EXPECT_GT(wide.panels[0].plot.left, narrow.panels[0].plot.left + 20);
+  const auto rows = [](const PageLayout& page) {
+    std::vector<double> ys;
+    for (const Text& t : page.texts) {
+      if (t.role == TextRole::legend && t.maxWidth > 0) ys.push_back(t.at.y);
+    }
+    std::sort(ys.begin(), ys.end());
+    return std::unique(ys.begin(), ys.end()) - ys.begin();
+  };
+  EXPECT_EQ(rows(narrow), 1);
+  EXPECT_GT(rows(wide), 1);
+}
+
+// A study with every field at one end of what the report's fields hold:
+// loads of 8 (months) or 9 (hours) characters without decimals, energies of
+// 9 with 3 decimals; `negative` picks the end for each position.
+Study StudyAtTheEnds(bool (*negative)(std::size_t)) {
+  Study study;
+  study.path = "ends.txt";
+  const auto end = [&](std::size_t k, double low, double high) {
+    return Reading(negative(k) ? low : high);
+  };
+  for (std::size_t m = 0; m < 12; ++m) {
+    study.monthlyPeak[m] = end(m, -999999, 9999999);
+    study.monthlyMean[m] = end(m + 1, -999999, 9999999);
+  }
+  for (std::size_t h = 0; h < 24; ++h) {
+    study.winterHourly[h] = end(h, -9999999, 99999999);
+    study.summerHourly[h] = end(h + 1, -9999999, 99999999);
+  }
+  for (std::size_t k = 0; k < 25; ++k) {
+    study.winterLevel[k] = end(k, -9999999, 99999999);
+    study.summerLevel[k] = end(k + 1, -9999999, 99999999);
+    study.winterEnergy[k] = end(k, -9999.999, 99999.999);
+    study.summerEnergy[k] = end(k + 1, -9999.999, 99999.999);
+  }
+  return study;
+}
+
+bool Finite(Point p) {
+  return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+TEST(LayOutPage, AtTheEndsOfTheFieldsEveryCoordinateIsFinite) {
+  const std::vector<Study> studies = {
+      StudyAtTheEnds([](std::size_t) { return false; }),
+      StudyAtTheEnds([](std::size_t k) { return k % 2 == 0; }),
+      StudyAtTheEnds([](std::size_t k) { return k == 5; }),
+  };
+  for (const Study& study : studies) {
+    for (bool fit : {false, true}) {
+      const PageLayout page = Layout(std::span(&study, 1), 1600, 1000, fit);
+      ExpectPointsMapBack(page, std::span(&study, 1));
+      for (const Panel& panel : page.panels) {
+        EXPECT_GT(panel.plot.height, 0);
+        EXPECT_GT(panel.plot.width, 0);
+        for (const Curve& curve : panel.curves) {
+          for (const auto& run : curve.runs) {
+            for (const Point& p : run) EXPECT_TRUE(Finite(p));
+          }
+        }
+      }
+      for (const Text& t : page.texts) {
+        EXPECT_TRUE(Finite(t.at)) << t.text;
+        EXPECT_TRUE(IsUtf8(t.text)) << t.text;
+        EXPECT_FALSE(t.text.empty());
+      }
+      for (const Sample& sample : page.samples)
+        EXPECT_TRUE(Finite(sample.from) && Finite(sample.to));
+    }
+  }
+}
+
+// The longest name a study plausibly has: a path near the system's limit of
+// 4096 bytes, of long folder names in Cyrillic.
+std::string LongPath(std::size_t study) {
+  std::string path;
+  while (path.size() < 3800)
+    path += "/исследования энергообъединения " + std::to_string(path.size());
+  return path + "/вариант " + std::to_string(study) + ".txt";
+}
+
+struct PageSize {
+  double width, height;
+};
+
+// Every page the program makes: the A4 page of a PDF, the 1600 by 1000 of
+// an SVG and of a PNG by default, the ends of --size (640 by 400 to 10000 by
+// 10000), and the shapes in between that leave the legend the fewest columns
+// and the page the least height (width to height from 1.6 to 1.96).
+constexpr PageSize kPageSizes[] = {
+    {841.89, 595.28}, {1600, 1000}, {1000, 625},  {1959, 1000}, {640, 400},
+    {784, 400},       {640, 640},   {10000, 400}, {640, 10000}, {10000, 10000},
+};
+
+bool SameStyle(int a, int b) {
+  return StudyColour(a) == StudyColour(b) && StudyMarker(a) == StudyMarker(b);
+}
+
+// The most studies a page takes: each in a style of its own, each plot at
+// least half as high as for one study, the title block within two lines,
+// and the legend of the studies, with the longest names and a note each,
+// in its band between the axis names and the foot of the page, its entries
+// apart.
+TEST(LayOutPage, AFullPageKeepsHalfThePlotsHeightAndItsLegendInItsBand) {
+  const std::size_t most = kMostStudiesOnAPage;
+  ASSERT_GE(most, 6u);
+  for (std::size_t a = 0; a < most; ++a) {
+    for (std::size_t b = a + 1; b < most; ++b) {
+      EXPECT_FALSE(SameStyle(static_cast<int>(a), static_cast<int>(b))) << a << " " << b;
+    }
+  }
+  std::vector<Study> studies;
+  for (std::size_t i = 0; i < most; ++i) {
+    studies.push_back(test::ApartStudy(LongPath(i), 40000 + 500.0 * static_cast<double>(i)));
+    // Half the studies named by a long label, the others by their files.
+    if (i % 2 == 0) studies.back().name = LongPath(i).substr(0, LongPath(i).find('/', 600));
+    studies.back().notes = {"inputs not recovered"};
+  }
+  for (const PageSize size : kPageSizes) {
+    SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+    const PageLayout alone = Layout(std::span(studies).first(1), size.width, size.height, false);
+    const PageLayout full = Layout(studies, size.width, size.height, false);
+    for (std::size_t p = 0; p < 3; ++p) {
+      EXPECT_GE(full.panels[p].plot.height, alone.panels[p].plot.height / 2) << "panel " << p;
+    }
+    const double line = kLineHeight * full.scale;
+    double bandTop = 0;
+    for (const Text& t : full.texts) {
+      if (t.role == TextRole::axisName) bandTop = std::max(bandTop, t.at.y + line);
+    }
+    EXPECT_LE(TitleBlock(full).size(), 2u);
+    std::vector<const Text*> entries, notes;
+    for (const Text& t : full.texts) {
+      if (t.role == TextRole::legend && t.maxWidth > 0) entries.push_back(&t);
+      if (t.role == TextRole::note) notes.push_back(&t);
+    }
+    ASSERT_EQ(entries.size(), most);
+    ASSERT_EQ(notes.size(), most);
+    for (std::size_t i = 0; i < most; ++i) {
+      const Text& e = *entries[i];
+      EXPECT_EQ(e.text, i % 2 == 0 ? studies[i].name : "вариант " + std::to_string(i) + ".txt");
+      EXPECT_TRUE(e.middle);
+      EXPECT_GE(e.at.y - line / 2, bandTop) << i;
+      EXPECT_LE(e.at.y + line / 2, full.height) << i;
+      EXPECT_GE(e.at.x, 0) << i;
+      // Room for a few characters at least: the ends of the name, cut
+      // short in its middle.
+      EXPECT_GE(e.maxWidth, 6 * kFontSize * full.scale) << i;
+      EXPECT_LE(e.at.x + e.maxWidth, full.width) << i;
+      const Text& n = *notes[i];
+      EXPECT_GE(n.at.y - line / 2, bandTop) << i;
+      EXPECT_LE(n.at.y + line / 2, full.height) << i;
+      EXPECT_LE(n.at.x + n.maxWidth, full.width) << i;
+      for (std::size_t j = 0; j < i; ++j) {
+        for (const Text* a : {&e, &n}) {
+          for (const Text* b : {entries[j], notes[j]}) {
+            const bool apartAcross =
+                a->at.x >= b->at.x + b->maxWidth || b->at.x >= a->at.x + a->maxWidth;
+            EXPECT_TRUE(apartAcross || std::fabs(a->at.y - b->at.y) >= line) << j << " and " << i;
+          }
+        }
+      }
+    }
+    for (const Sample& sample : full.samples) {
+      if (sample.from.y < bandTop) continue;  // the keys above the plots
+      EXPECT_LE(sample.from.y + line / 2, full.height);
+      EXPECT_LE(sample.to.x, full.width);
+    }
+  }
+}
+
+// A name that is not UTF-8 is shown with U+FFFD for its stray bytes, as the
+// text library takes only UTF-8.
+TEST(LayOutPage, TheLegendShowsANameThatIsNoUtf8WithReplacementCharacters) {
+  const std::vector<Study> studies = {test::ApartStudy("\x8F\xA0\xE0.txt"),
+                                      test::ApartStudy("юг.txt")};
+  const PageLayout page = Layout(studies, 1600, 1000, false);
+  EXPECT_TRUE(HasText(page, "\uFFFD\uFFFD\uFFFD.txt"));
+  EXPECT_TRUE(HasText(page, "юг.txt"));
+  for (const Text& t : page.texts) EXPECT_TRUE(IsUtf8(t.text)) << t.text;
 }
 
 }  // namespace

@@ -6,10 +6,14 @@
 #include <algorithm>
 #include <sstream>
 
-#include "plot/command_line.h"
+#include "plot/cli/command_line.h"
+#include "plot/layout/layout.h"
 #include "plot/plot_run.h"
-#include "plot/report_reader.h"
-#include "plot/summary.h"
+#include "plot/plot_studies.h"
+#include "plot/read/report_reader.h"
+#include "plot/tables/csv_table.h"
+#include "plot/tables/placement_tables.h"
+#include "plot/tables/summary.h"
 
 namespace loadgraph::plot::testing {
 namespace {
@@ -71,7 +75,8 @@ TEST(ManualPage, DescribesEveryOptionOfTheHelp) {
   EXPECT_GE(options, 9);
   for (const char* example :
        {"loadgraph-plot report.txt -o report.pdf", "loadgraph-plot north.txt south.txt -o both.pdf",
-        "loadgraph-plot --summary north.txt south.txt"}) {
+        "loadgraph-plot --summary north.txt south.txt",
+        "loadgraph-plot north.txt south.txt -o studies.xlsx"}) {
     EXPECT_NE(page.find(InPage(example)), std::string::npos) << example;
   }
 }
@@ -82,13 +87,64 @@ TEST(ManualPage, QuotesTheFarSouthWinterPeakOfTheReport) {
   std::vector<std::string> warnings;
   const StudyFigures f =
       ComputeFigures(ParseReport(GoldenReport("far_south_120000_8760"), "far south", warnings));
-  ASSERT_TRUE(f.winter.peak && f.annualPeak);
-  EXPECT_GT(*f.winter.peak, *f.annualPeak);
+  ASSERT_TRUE(f.winter.peak && f.largestMonthlyPeak);
+  EXPECT_GT(*f.winter.peak, *f.largestMonthlyPeak);
   const std::string page = Page();
   EXPECT_NE(page.find("reaches " + std::to_string(static_cast<int>(*f.winter.peak)) + " MW"),
             std::string::npos);
-  EXPECT_NE(page.find("at " + std::to_string(static_cast<int>(*f.annualPeak)) + " MW"),
+  EXPECT_NE(page.find("at " + std::to_string(static_cast<int>(*f.largestMonthlyPeak)) + " MW"),
             std::string::npos);
+}
+
+// The page states the number of reports that a picture takes.
+TEST(ManualPage, StatesTheMostReportsOfAPage) {
+  EXPECT_NE(Page().find("A page shows at most " + std::to_string(kMostStudiesOnAPage) + " reports"),
+            std::string::npos);
+}
+
+// The rows of the worked example of placing plants that the page shows are
+// those the program writes for the runs it names, and the header it gives
+// (broken over lines) is the table's.
+TEST(ManualPage, ShowsTheWorkedExampleAsTheProgramWritesIt) {
+  const std::string page = Page();
+  const std::vector<Study> studies{test::WorkedExampleStudy("ex.txt")};
+  const std::vector<std::string> runs[] = {
+      {"--table", "plants", "--plant", "first:250:1.5", "--plant", "second:150:1.25",
+       "--thermal-minimum", "0.8"},
+      {"--table", "zones"},
+      {"--table", "shave", "--shave", "800:0.75"},
+  };
+  for (std::vector<std::string> args : runs) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    args.insert(args.begin(), "ex.txt");
+    const CommandLine line = ParseCommandLine(args);
+    std::vector<std::string> warnings;
+    const std::string csv =
+        CsvText(PlacementTableOf(*line.placementTable, studies,
+                                 PlaceStudies(studies, line.placement, warnings), line.placement),
+                CsvSeparator::comma);
+    int shown = 0;
+    std::istringstream rows(csv);
+    for (std::string row; std::getline(rows, row);) {
+      row.pop_back();  // the CR of CR LF
+      if (!row.starts_with("ex.txt,winter,")) continue;
+      EXPECT_NE(page.find("\n" + InPage(row) + "\n"), std::string::npos) << row;
+      ++shown;
+    }
+    EXPECT_GT(shown, 0);
+  }
+  EXPECT_NE(page.find(InPage("ex.txt --table plants --plant first:250:1.5 \\e\n"
+                             "    --plant second:150:1.25 --thermal-minimum 0.8\n")),
+            std::string::npos);
+  const std::size_t header = page.find("\nstudy,day,order,");
+  ASSERT_NE(header, std::string::npos);
+  std::string shown = page.substr(header + 1, page.find("\n.EE", header) - header - 1);
+  std::erase(shown, '\n');
+  const Table plants = PlacementTableOf(PlacementTable::plants, {}, {}, {});
+  std::string expected;
+  for (const std::string& column : plants.headings)
+    expected += (expected.empty() ? "" : ",") + column;
+  EXPECT_EQ(shown, InPage(expected));
 }
 
 }  // namespace

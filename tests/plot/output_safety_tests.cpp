@@ -10,28 +10,12 @@
 
 #include <thread>
 
-#include "plot/plot_run.h"
+#include "plot/output_fixture.h"
 
 namespace loadgraph::plot::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-using Names_ = std::vector<std::string>;
-
-class OutputSafety : public ::testing::Test {
- protected:
-  void SetUp() override {
-    WriteFile(dir / "r.txt", GoldenReport("far_south_120000_8760"));
-    const CommandResult run = RunPlot(dir, {"r.txt", "--table", "day"});
-    ASSERT_EQ(run.exitStatus, 0) << run.err;
-    csv = run.out;
-  }
-
-  ScratchDir scratch;
-  const fs::path dir = scratch.path();
-  std::string csv;  // the day table of r.txt as written to standard output
-};
 
 TEST_F(OutputSafety, NewFileTakesTheUmaskAndLeavesNoTemporaryFile) {
   const CommandResult run = RunShell(dir, "umask 027 && exec \"$PLOT\" r.txt -o day.csv");
@@ -95,34 +79,93 @@ TEST_F(OutputSafety, FifoIsWrittenDirectly) {
   EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
 }
 
-// /dev/stdout on a pipe is the pipe; on a file that has no name any more
-// (the test's capture) it is that file, written in place.
-TEST_F(OutputSafety, StandardOutputByNameIsWrittenDirectly) {
-  const CommandResult piped =
-      RunShell(dir, "\"$PLOT\" r.txt -o /dev/stdout --format csv | cat; test -f r.txt");
-  EXPECT_EQ(piped.exitStatus, 0) << piped.err;
-  EXPECT_EQ(piped.out, csv);
-  const CommandResult captured = RunPlot(dir, {"r.txt", "-o", "/dev/stdout", "--format", "csv"});
-  EXPECT_EQ(captured.exitStatus, 0) << captured.err;
-  EXPECT_EQ(captured.out, csv);
-}
-
-// A signal while the file is written (here the one for a file past the
-// size limit) ends the run; the old file stays and no temporary is left.
-TEST_F(OutputSafety, SignalWhileWritingLeavesTheOldFile) {
-  WriteFile(dir / "big.csv", "old\n");
+// A file past the size limit (ulimit -f) fails with a message instead of
+// the signal that would end the run unannounced; the old file stays and no
+// temporary file is left. The same for standard output, and for a name too
+// long to have eight more bytes.
+TEST_F(OutputSafety, SizeLimitIsAFailureWithAMessage) {
   std::string reports;
   for (int i = 0; i < 10; ++i) reports += " r.txt";
-  const CommandResult run =
-      RunShell(dir, "ulimit -f 4 && exec \"$PLOT\"" + reports + " --table integral -o big.csv");
-  EXPECT_EQ(run.exitStatus, 128 + SIGXFSZ) << run.err;
-  EXPECT_EQ(ReadFile(dir / "big.csv"), "old\n");
-  EXPECT_EQ(Names(dir), (Names_{"big.csv", "r.txt"}));
+  const std::string longest(251, 'n');
+  const struct {
+    std::string output;  // redirection or -o of the run
+    std::string file;
+    std::string message;
+  } cases[] = {
+      {"-o big.csv", "big.csv", "big.csv: cannot write: File too large"},
+      {"> big.csv", "big.csv", "standard output: cannot write: File too large"},
+      {"-o " + longest + ".csv", longest + ".csv", longest + ".csv: cannot write: File too large"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.output);
+    WriteFile(dir / c.file, "old\n");
+    const CommandResult run =
+        RunShell(dir, "ulimit -f 4 && exec \"$PLOT\"" + reports + " --table integral " + c.output);
+    EXPECT_EQ(run.exitStatus, 2) << run.err;
+    EXPECT_EQ(run.err, "loadgraph-plot: " + c.message + "\n");
+    if (c.output.starts_with("-o")) {
+      EXPECT_EQ(ReadFile(dir / c.file), "old\n");
+    }
+    EXPECT_EQ(Names(dir), (Names_{c.file, "r.txt"}));
+    fs::remove(dir / c.file);
+  }
 }
 
-// Permissions are tried as an ordinary user: root may write anywhere.
-std::string AsOrdinaryUser(const std::string& command) {
-  return geteuid() == 0 ? "setpriv --reuid 65534 --regid 65534 --clear-groups " + command : command;
+// Names of up to 255 bytes, the longest a folder holds, are written: the
+// temporary file has a short name of its own.
+TEST_F(OutputSafety, LongestNamesAreWritten) {
+  for (const std::size_t length : {248, 251, 255}) {
+    const std::string name = std::string(length - 4, 'n') + ".csv";
+    const CommandResult fresh = RunPlot(dir, {"r.txt", "-o", name});
+    EXPECT_EQ(fresh.exitStatus, 0) << fresh.err;
+    WriteFile(dir / name, "old\n");
+    const CommandResult replaced = RunPlot(dir, {"r.txt", "-o", name});
+    EXPECT_EQ(replaced.exitStatus, 0) << replaced.err;
+    EXPECT_EQ(ReadFile(dir / name), csv);
+    EXPECT_EQ(Names(dir), (Names_{name, "r.txt"}));
+    fs::remove(dir / name);
+  }
+}
+
+// A write that returns 0 (a file that takes nothing and reports no error)
+// is a failure, not a loop without end.
+TEST_F(OutputSafety, WriteWithoutProgressFails) {
+  WriteFile(dir / "day.csv", "old\n");
+  const CommandResult run =
+      RunShell(dir, "exec timeout 60 \"$PLOT\" r.txt -o day.csv", WriteShim::zero);
+  EXPECT_EQ(run.exitStatus, 2);
+  EXPECT_EQ(run.err, "loadgraph-plot: day.csv: cannot write: no byte was written\n");
+  EXPECT_EQ(ReadFile(dir / "day.csv"), "old\n");
+  EXPECT_EQ(Names(dir), (Names_{"day.csv", "r.txt"}));
+}
+
+// A signal that arrives while the temporary file is written: one the caller
+// left ignored (nohup for SIGHUP, a background job for SIGINT) stays
+// ignored and the run completes; any other ends the run, leaving the old
+// file and no temporary file.
+TEST_F(OutputSafety, SignalWhileWritingKeepsInheritedIgnores) {
+  const struct {
+    int signal;
+    bool ignore;
+    std::vector<std::string> launcher;
+    int status;
+  } cases[] = {
+      {SIGHUP, false, {"nohup"}, 0},
+      {SIGINT, true, {}, 0},
+      {SIGHUP, false, {}, 128 + SIGHUP},
+      {SIGTERM, false, {}, 128 + SIGTERM},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << "signal " << c.signal << " launcher " << ::testing::PrintToString(c.launcher));
+    WriteFile(dir / "day.csv", "old\n");
+    const SignalledRun run =
+        RunPlotSignalledAtWrite(dir, {"r.txt", "-o", "day.csv"}, c.signal, c.ignore, c.launcher);
+    EXPECT_TRUE(run.stopped);
+    EXPECT_EQ(run.result.exitStatus, c.status) << run.result.err;
+    EXPECT_EQ(ReadFile(dir / "day.csv"), c.status == 0 ? csv : "old\n");
+    EXPECT_EQ(Names(dir), (Names_{"day.csv", "r.txt"}));
+  }
 }
 
 TEST_F(OutputSafety, ReadOnlyFolderAndFileAreRefused) {
@@ -193,7 +236,8 @@ TEST_F(OutputSafety, PictureToATerminalAsksForAFile) {
       << picture.out;
   const CommandResult table = RunShell(dir, "script -qec '\"$PLOT\" r.txt --table day' /dev/null");
   EXPECT_EQ(table.exitStatus, 0);
-  EXPECT_NE(table.out.find("hour,winter MW,summer MW"), std::string::npos) << table.out;
+  EXPECT_NE(table.out.find("hour,Центр · 50000 МВт · 6000 ч winter MW,"), std::string::npos)
+      << table.out;
 }
 
 // The first bytes of each kind of file.

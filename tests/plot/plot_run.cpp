@@ -1,9 +1,11 @@
 #include "plot/plot_run.h"
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
+#include <cstdlib>
 
 namespace loadgraph::plot::testing {
 
@@ -18,6 +20,29 @@ std::string GoldenReport(const std::string& name) {
                   ("report_" + name + ".cp866"));
 }
 
+std::string WithFields(const FieldText& text) {
+  constexpr char kSeparator = '\xB3';  // "│" in code page 866
+  std::vector<std::string> lines = Lines(GoldenReport("far_south_120000_8760"));
+  for (std::size_t number = 1; number <= lines.size(); ++number) {
+    if ((number < 9 || number > 20) && (number < 33 || number > 56)) continue;
+    std::string& line = lines[number - 1];
+    std::vector<std::size_t> bars;
+    for (std::size_t at = line.find(kSeparator); at != std::string::npos;
+         at = line.find(kSeparator, at + 1)) {
+      bars.push_back(at);
+    }
+    for (std::size_t field = bars.size() - 2; field >= 1; --field) {
+      const std::size_t start = bars[field] + 1;
+      const std::size_t width = bars[field + 1] - start;
+      const std::string held = line.substr(start, width);
+      std::string value = text(number, field, held.substr(held.find_first_not_of(' ')));
+      value = std::string(width > value.size() + 1 ? width - value.size() - 1 : 0, ' ') + value;
+      line.replace(start, width, value + " ");
+    }
+  }
+  return Joined(lines);
+}
+
 int Mode(const fs::path& path) {
   struct stat status;
   if (lstat(path.c_str(), &status) != 0) return -1;
@@ -27,11 +52,22 @@ int Mode(const fs::path& path) {
 namespace {
 
 // The environment of every run: the program's path for shell scripts, and
-// for a build under LeakSanitizer what fontconfig keeps to the end.
-std::vector<std::string> Environment() {
-  return {"PLOT=" + PlotProgram(),
-          "LSAN_OPTIONS=suppressions=" +
-              (loadgraph::testing::SourceDir() / "tests/plot/lsan.supp").string()};
+// for a build under LeakSanitizer what fontconfig keeps to the end, not
+// listed on standard error, which the tests compare. With the
+// shim, its library preloaded (which AddressSanitizer accepts only when told
+// not to insist on coming first).
+std::vector<std::string> Environment(WriteShim shim = WriteShim::none) {
+  std::vector<std::string> env{
+      "PLOT=" + PlotProgram(),
+      "LSAN_OPTIONS=print_suppressions=0:suppressions=" +
+          (loadgraph::testing::SourceDir() / "tests/plot/lsan.supp").string()};
+  if (shim == WriteShim::none) return env;
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  env.push_back("LD_PRELOAD=" + (loadgraph::testing::BuildDir() / "plot-write-shim.so").string());
+  env.push_back(std::string("LOADGRAPH_WRITE_SHIM=") + (shim == WriteShim::stop ? "stop" : "zero"));
+  env.push_back("ASAN_OPTIONS=" + std::string(asan != nullptr ? asan : "") +
+                ":verify_asan_link_order=0");
+  return env;
 }
 
 }  // namespace
@@ -44,9 +80,38 @@ CommandResult RunPlot(const fs::path& folder, const std::vector<std::string>& ar
   return loadgraph::testing::RunCommand(argv, input, Environment());
 }
 
-CommandResult RunShell(const fs::path& folder, const std::string& script) {
+SignalledRun RunPlotSignalledAtWrite(const fs::path& folder, const std::vector<std::string>& args,
+                                     int signal, bool ignore,
+                                     const std::vector<std::string>& launcher,
+                                     const std::function<void()>& whileStopped) {
+  loadgraph::testing::ChildProcess child{launcher, Environment(WriteShim::stop)};
+  child.argv.push_back(PlotProgram());
+  child.argv.insert(child.argv.end(), args.begin(), args.end());
+  child.directory = folder.string();
+  if (ignore) child.ignoredSignals = {signal};
+  SignalledRun run;
+  child.whenStopped = [&](pid_t pid) {
+    run.stopped = true;
+    if (whileStopped) whileStopped();
+    kill(pid, signal);
+    kill(pid, SIGCONT);
+  };
+  run.result = loadgraph::testing::RunChild(child);
+  return run;
+}
+
+CommandResult RunLoadgraph(const std::string& file, const std::string& answers) {
+  return loadgraph::testing::RunCommand(
+      {(loadgraph::testing::BuildDir() / "loadgraph").string(), file}, answers);
+}
+
+CommandResult RunShell(const fs::path& folder, const std::string& script, WriteShim shim) {
   return loadgraph::testing::RunCommand({"sh", "-c", "cd \"$0\" && " + script, folder.string()}, "",
-                                        Environment());
+                                        Environment(shim));
+}
+
+std::string AsOrdinaryUser(const std::string& command) {
+  return geteuid() == 0 ? "setpriv --reuid 65534 --regid 65534 --clear-groups " + command : command;
 }
 
 std::vector<std::string> Names(const fs::path& folder) {

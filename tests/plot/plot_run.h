@@ -5,7 +5,9 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,15 +26,54 @@ std::string GoldenReport(const std::string& name);
 
 using loadgraph::testing::WriteFile;
 
+// The text of a value field: the line of the report (counted from 1), the
+// field's place in its row (1 the first field after the month or hour) and
+// what it held.
+using FieldText =
+    std::function<std::string(std::size_t line, std::size_t field, const std::string& held)>;
+
+// The far south golden report with the value fields of its month and hour
+// rows (lines 9 to 20 and 33 to 56) rewritten, each right-aligned in its old
+// width.
+std::string WithFields(const FieldText& text);
+
 // The permission bits of a file, or -1 when it does not exist.
 int Mode(const std::filesystem::path& path);
+
+// What the write shim (tests/plot/tools/write_shim.cpp) does to the
+// program's writes to regular files: nothing (not loaded), stop the process
+// at the first one, or make each return 0.
+enum class WriteShim { none, stop, zero };
 
 // loadgraph-plot with these arguments, in `folder` as working directory.
 CommandResult RunPlot(const std::filesystem::path& folder, const std::vector<std::string>& args,
                       const std::string& input = "");
 
+// The built loadgraph, writing the report `file` (a path) for the typed
+// `answers` ("2\n60000\n6000\n"); its standard error holds its warning.
+CommandResult RunLoadgraph(const std::string& file, const std::string& answers);
+
 // A shell command line in `folder` (for redirections, limits and other users).
-CommandResult RunShell(const std::filesystem::path& folder, const std::string& script);
+CommandResult RunShell(const std::filesystem::path& folder, const std::string& script,
+                       WriteShim shim = WriteShim::none);
+
+// The shell command run as an ordinary user (nobody, 65534) when the tests
+// run as root, who may write anywhere: permissions are tried for real.
+std::string AsOrdinaryUser(const std::string& command);
+
+// A run of loadgraph-plot that the shim stopped at its first write to a
+// regular file (the temporary file of -o, or that of a workbook), where
+// `whileStopped` looked at what it had made so far and it was sent `signal`
+// and then SIGCONT. The program starts through `launcher` (such as nohup)
+// and, when `ignore` is set, with `signal` ignored as a caller may leave it.
+struct SignalledRun {
+  bool stopped = false;  // whether the program reached the write at all
+  CommandResult result{-1, "", ""};
+};
+SignalledRun RunPlotSignalledAtWrite(const std::filesystem::path& folder,
+                                     const std::vector<std::string>& args, int signal, bool ignore,
+                                     const std::vector<std::string>& launcher = {},
+                                     const std::function<void()>& whileStopped = {});
 
 // The file names in a folder, sorted.
 std::vector<std::string> Names(const std::filesystem::path& folder);

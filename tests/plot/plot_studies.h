@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string>
 
-#include "plot/study.h"
+#include "plot/read/study.h"
 
 namespace loadgraph::plot::test {
 
@@ -51,7 +51,27 @@ inline Study ApartStudy(std::string path = "apart.txt", double base = 60000) {
   return study;
 }
 
-// The report of zeros that an early end of input gives.
+// The day of the manual's worked example of placing plants, MW, hour 1
+// first: W = 16.8 thousand MWh, minimum 400, mean 700, maximum 1000 MW.
+inline constexpr std::array<double, 24> kWorkedExampleDay{
+    500, 400, 400, 400, 400,  500,  600,  700, 800, 900, 900, 700,
+    700, 700, 800, 900, 1000, 1000, 1000, 900, 800, 700, 600, 500};
+
+// A study with that day as its winter and its summer day.
+inline Study WorkedExampleStudy(std::string path, std::string name = "") {
+  Study study;
+  study.path = std::move(path);
+  study.name = std::move(name);
+  for (std::size_t h = 0; h < 24; ++h) {
+    study.winterHourly[h] = study.summerHourly[h] = kWorkedExampleDay[h];
+  }
+  FillIntegralCurve(study.winterHourly, study.winterLevel, study.winterEnergy);
+  FillIntegralCurve(study.summerHourly, study.summerLevel, study.summerEnergy);
+  return study;
+}
+
+// The report of zeros that an older loadgraph gave when the input ended at
+// once (kept as tests/run/data/report_zero.cp866).
 inline Study ZeroStudy() {
   Study study;
   study.path = "zero.txt";

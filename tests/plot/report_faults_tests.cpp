@@ -62,7 +62,12 @@ const Fault kFaults[] = {
      "\"ГОДОВОЙ ГРАФИК МАКСИМАЛЬНЫХ И СРЕДНЕМЕСЯЧНЫХ НАГРУЗОК\", found \"loads, in MW\""},
     {"ControlCharactersQuoted", [] { return std::string("\x1b[2J\x07", 5); },
      "1: expected the title of the annual table "
-     "\"ГОДОВОЙ ГРАФИК МАКСИМАЛЬНЫХ И СРЕДНЕМЕСЯЧНЫХ НАГРУЗОК\", found \"\\x1B[2J\\x07\""},
+     "\"ГОДОВОЙ ГРАФИК МАКСИМАЛЬНЫХ И СРЕДНЕМЕСЯЧНЫХ НАГРУЗОК\", found \"\\033[2J\\007\""},
+    // A right-to-left override and a C1 control (CSI) of a UTF-8 text.
+    {"DirectionMarksAndC1ControlsQuoted", [] { return std::string("\xE2\x80\xAEtxt.exe\xC2\x9B"); },
+     "1: expected the title of the annual table "
+     "\"ГОДОВОЙ ГРАФИК МАКСИМАЛЬНЫХ И СРЕДНЕМЕСЯЧНЫХ НАГРУЗОК\", found "
+     "\"\\342\\200\\256txt.exe\\302\\233\""},
     {"CutShort", [] { return FirstLines(40); },
      "41: expected the row of hour 9, found the end of the file"},
     {"CutInTheHeading", [] { return FirstLines(29); },
@@ -89,6 +94,48 @@ const Fault kFaults[] = {
      "\"│ MECЯЦ │ QMAX MBT │ P СР. МВТ │\""},
     {"TextAfterTheReport", [] { return FarSouth() + "\r\n57 lines\r\n"; },
      "59: expected the end of the report, found \"57 lines\""},
+    // Values that no field of loadgraph holds: wider than the field, or with
+    // other decimals than it prints (loads none, energies three).
+    {"SeventyDigitMaximum",
+     [] {
+       return WithLine(9, [](std::string l) {
+         return Replaced(l, " 120000.", "1" + std::string(69, '0') + ".");
+       });
+     },
+     "9: expected the maximum of month 1 in at most 8 characters with no decimals, found "
+     "\"1000000000000000000000000000000000000000...\""},
+    {"NineCharactersInAnEightWideField",
+     [] {
+       return WithLine(20, [](std::string l) { return Replaced(l, "  117481.", "99999999."); });
+     },
+     "20: expected the average of month 12 in at most 8 characters with no decimals, found "
+     "\"99999999.\""},
+    {"EnergyOfSeventyDecimals",
+     [] {
+       return WithLine(33, [](std::string l) {
+         return Replaced(l, "2880.000", "." + std::string(69, '0') + "1");
+       });
+     },
+     "33: expected the winter energy of row 1 in at most 9 characters with 3 decimals, found "
+     "\".000000000000000000000000000000000000000...\""},
+    {"LoadWithDecimals",
+     [] { return WithLine(34, [](std::string l) { return Replaced(l, "122767.", "12276.7"); }); },
+     "34: expected the summer load of row 2 in at most 9 characters with no decimals, found "
+     "\"12276.7\""},
+    {"EnergyWithTwoDecimals",
+     [] {
+       return WithLine(56, [](std::string l) { return Replaced(l, " 2819.071", "99999.99"); });
+     },
+     "56: expected the summer energy of row 24 in at most 9 characters with 3 decimals, found "
+     "\"99999.99\""},
+    {"OriginWithAnotherEnergy",
+     [] { return WithLine(32, [](std::string l) { return Replaced(l, "0.000", "0.0"); }); },
+     "32: expected the winter energy of the origin row in at most 9 characters with 3 decimals, "
+     "found \"0.0\""},
+    {"AsterisksWiderThanTheField",
+     [] { return WithLine(9, [](std::string l) { return Replaced(l, " 120000.", "*********"); }); },
+     "9: expected the maximum of month 1 in at most 8 characters with no decimals, found "
+     "\"*********\""},
 };
 
 class BadReport : public ::testing::TestWithParam<Fault> {};
@@ -152,7 +199,9 @@ TEST(PlotReading, StandardInputIsNamedInMessages) {
   ScratchDir scratch;
   const CommandResult good = RunPlot(scratch.path(), {"-", "--table", "annual"}, FarSouth());
   EXPECT_EQ(good.exitStatus, 0) << good.err;
-  EXPECT_EQ(good.out.substr(0, good.out.find('\n')), "month,maximum MW,average MW\r");
+  EXPECT_EQ(good.out.substr(0, good.out.find('\n')),
+            "month,Крайний юг · 120000 МВт · 8760 ч maximum MW,"
+            "Крайний юг · 120000 МВт · 8760 ч average MW\r");
   const CommandResult bad = RunPlot(scratch.path(), {"-", "--table", "annual"}, FirstLines(12));
   EXPECT_EQ(bad.exitStatus, 2);
   EXPECT_EQ(bad.err,
@@ -161,7 +210,9 @@ TEST(PlotReading, StandardInputIsNamedInMessages) {
 }
 
 // A field of asterisks is no fault: the report is read with a warning that
-// names its line and column, and the output is written.
+// names its line and column, and the output is written. The report is no
+// longer the program's own, so its name is its file's, and its winter hour
+// above the annual maximum is warned of without the hours of use.
 TEST(PlotReading, AsterisksWarnAndTheOutputIsWritten) {
   ScratchDir scratch;
   const std::string report =
@@ -171,7 +222,9 @@ TEST(PlotReading, AsterisksWarnAndTheOutputIsWritten) {
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.err,
             "loadgraph-plot: wide.txt:45:10: warning: the winter load of row 13 is a field of "
-            "asterisks (a value too wide for its field), read as a missing point\n");
+            "asterisks (a value too wide for its field), read as a missing point\n"
+            "loadgraph-plot: wide.txt: warning: the winter day reaches 126427 MW at hour 4, above "
+            "the annual maximum of 120000 MW\n");
   const Lines_ rows = Lines(ReadFile(scratch.path() / "day.csv"));
   ASSERT_EQ(rows.size(), 25u);
   EXPECT_EQ(rows[13], "13,,115050");

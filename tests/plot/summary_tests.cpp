@@ -2,13 +2,14 @@
 // tables of its report, and the text table that --summary prints.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
+#include "console/utf8.h"
 #include "plot/plot_run.h"
-#include "plot/report_reader.h"
-#include "plot/summary.h"
-#include "plot/summary_text.h"
-#include "plot/utf8.h"
+#include "plot/read/report_reader.h"
+#include "plot/tables/summary.h"
+#include "plot/tables/summary_text.h"
 
 namespace loadgraph::plot {
 namespace {
@@ -27,7 +28,7 @@ Study Golden(const std::string& name) {
 // the months range from 116664 (June, July) to 120000.
 TEST(SummaryFigures, EqualThoseWorkedOutFromTheTables) {
   const StudyFigures f = ComputeFigures(Golden("far_south_120000_8760"));
-  EXPECT_EQ(f.annualPeak, 120000);
+  EXPECT_EQ(f.largestMonthlyPeak, 120000);
   EXPECT_EQ(f.smallestMonthlyPeak, 116664);
   const struct {
     const DayFigures& day;
@@ -44,8 +45,8 @@ TEST(SummaryFigures, EqualThoseWorkedOutFromTheTables) {
   }
 }
 
-// The report of zeros that an early end of input gives: every ratio has the
-// divisor zero.
+// The report of zeros (an older loadgraph wrote it when the input ended at
+// once): every ratio has the divisor zero.
 TEST(SummaryFigures, RatiosOverZeroAreUndefined) {
   const StudyFigures f = ComputeFigures(Golden("zero"));
   EXPECT_EQ(f.winter.peak, 0);
@@ -64,7 +65,7 @@ TEST(SummaryFigures, MissingPointLeavesItsFiguresUndefined) {
   study.monthlyPeak[6].reset();
   study.summerEnergy[24].reset();
   const StudyFigures f = ComputeFigures(study);
-  EXPECT_FALSE(f.annualPeak || f.smallestMonthlyPeak || f.winter.peak || f.winter.mean ||
+  EXPECT_FALSE(f.largestMonthlyPeak || f.smallestMonthlyPeak || f.winter.peak || f.winter.mean ||
                f.winter.loadFactor || f.summer.energy);
   EXPECT_EQ(f.winter.energy, 2950.222);
   EXPECT_EQ(f.summer.peak, 122767);
@@ -77,22 +78,40 @@ std::vector<std::string> TextLines(const std::string& text) {
   return lines;
 }
 
-// One column per study under its path, every line as wide as the others,
-// the figures with their decimals and "—" where a figure is undefined.
-TEST(SummaryText, IsAlignedWithOneColumnPerStudy) {
-  const std::vector<Study> studies{Golden("far_south_120000_8760"), Golden("zero")};
+// One column per study under its name, every line as wide as the others,
+// the figures with their decimals and "—" where a figure is undefined; then
+// the studies' notes, each under its study's name.
+TEST(SummaryText, IsAlignedWithOneColumnPerStudyAndEndsWithTheNotes) {
+  std::vector<Study> studies{Golden("far_south_120000_8760"), Golden("zero")};
+  studies[0].name = "Крайний юг · 120000 МВт · 8760 ч";
+  studies[0].inputs = StudyInputs{4, 120000, 8760};
+  studies[1].name = "zero\x1B";
+  studies[1].notes = {"inputs not recovered", "a second note"};
   const std::vector<std::string> lines = TextLines(SummaryText(studies));
-  ASSERT_EQ(lines.size(), 1 + SummaryFigures().size());
-  for (const std::string& line : lines) {
-    EXPECT_EQ(CharacterCount(line), CharacterCount(lines[0])) << line;
+  const std::size_t rows = 1 + SummaryFigures().size();
+  ASSERT_EQ(lines.size(), rows + 3);
+  for (std::size_t i = 0; i < rows; ++i) {
+    EXPECT_EQ(CharacterCount(lines[i]), CharacterCount(lines[0])) << lines[i];
   }
   EXPECT_TRUE(lines[0].starts_with("figure")) << lines[0];
-  EXPECT_TRUE(lines[0].ends_with("far_south_120000_8760   zero")) << lines[0];
-  EXPECT_TRUE(lines[5].starts_with("winter day mean")) << lines[5];
-  EXPECT_TRUE(lines[5].ends_with("122925.9    0.0")) << lines[5];
-  EXPECT_TRUE(lines[7].starts_with("winter day load factor")) << lines[7];
-  EXPECT_TRUE(lines[7].ends_with("0.972      —")) << lines[7];
-  EXPECT_TRUE(lines[6].ends_with("thousand MWh               2950.222  0.000")) << lines[6];
+  EXPECT_TRUE(lines[0].ends_with("Крайний юг · 120000 МВт · 8760 ч  zero\\033")) << lines[0];
+  const std::pair<const char*, const char*> expected[] = {
+      {"largest monthly maximum", "120000         0"},
+      {"annual maximum asked", "120000         —"},
+      {"hours of use asked", "8760         —"},
+      {"winter day mean", "122925.9       0.0"},
+      {"winter day energy", "thousand MWh                          2950.222     0.000"},
+      {"winter day load factor", "0.972         —"},
+  };
+  for (const auto& [figure, end] : expected) {
+    const auto line = std::find_if(lines.begin(), lines.end(),
+                                   [&](const std::string& l) { return l.starts_with(figure); });
+    ASSERT_NE(line, lines.end()) << figure;
+    EXPECT_TRUE(line->ends_with(end)) << *line;
+  }
+  EXPECT_EQ(lines[rows], "");
+  EXPECT_EQ(lines[rows + 1], "zero\\033: inputs not recovered");
+  EXPECT_EQ(lines[rows + 2], "zero\\033: a second note");
 }
 
 }  // namespace

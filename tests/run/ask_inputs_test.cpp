@@ -22,6 +22,7 @@ namespace {
 using testing::KeyboardOf;
 using testing::MemoryKeyboard;
 using testing::ReaderOf;
+using testing::Unread;
 
 using testing::CaptureSink;
 using testing::RecordCapture;
@@ -51,6 +52,8 @@ struct DialogueCase {
   std::int32_t regionCode;
   float peakLoad;
   float peakHours;
+  // Where the input ended; a dialogue that got its three answers by default.
+  Question stoppedAt = Question::none;
 };
 
 // A case as CTest and a failure name it: what it shows, the lines typed and
@@ -72,8 +75,11 @@ TEST_P(AskInputsTest, AsksUntilAcceptedAndLeavesTheFieldsAsTheyStand) {
   float peakLoad = 0.0f;
   float peakHours = 0.0f;
 
-  AskInputs(CaptureSink(screen), ReaderOf(keyboard), regionCode, peakLoad, peakHours);
+  const DialogueEnd end =
+      AskInputs(CaptureSink(screen), ReaderOf(keyboard), regionCode, peakLoad, peakHours);
 
+  EXPECT_EQ(end.stoppedAt, c.stoppedAt);
+  EXPECT_EQ(end.status, c.stoppedAt == Question::none ? 0 : kEndOfInput);
   EXPECT_EQ(QuestionsShown(screen), c.shown);
   EXPECT_EQ(regionCode, c.regionCode);
   EXPECT_EQ(std::bit_cast<std::uint32_t>(peakLoad), std::bit_cast<std::uint32_t>(c.peakLoad))
@@ -126,15 +132,24 @@ const DialogueCase kDialogues[] = {
      60000.0f,
      7000.0f},
     {"lone comma asks the load again", {"1", ",", "60000", "7000"}, "RLLH", 1, 60000.0f, 7000.0f},
-    {"end of input at the region prompt", {}, "R", 0, 0.0f, 0.0f},
-    {"end of input after a refused region", {"7"}, "RR", 7, 0.0f, 0.0f},
-    {"end of input after a refused load", {"2", "500"}, "RLL", 2, 500.0f, 0.0f},
+    {"end of input at the region prompt", {}, "R", 0, 0.0f, 0.0f, Question::region},
+    {"end of input after a refused region", {"7"}, "RR", 7, 0.0f, 0.0f, Question::region},
+    {"end of input at the load question", {"2"}, "RL", 2, 0.0f, 0.0f, Question::peakLoad},
+    {"end of input after a refused load", {"2", "500"}, "RLL", 2, 500.0f, 0.0f, Question::peakLoad},
+    {"end of input at the hours question",
+     {"2", "60000"},
+     "RLH",
+     2,
+     60000.0f,
+     0.0f,
+     Question::peakHours},
     {"end of input after a refused hours answer",
      {"2", "60000", "9000"},
      "RLHH",
      2,
      60000.0f,
-     9000.0f},
+     9000.0f,
+     Question::peakHours},
 };
 
 INSTANTIATE_TEST_SUITE_P(Dialogue, AskInputsTest, ::testing::ValuesIn(kDialogues),
@@ -146,20 +161,53 @@ INSTANTIATE_TEST_SUITE_P(Dialogue, AskInputsTest, ::testing::ValuesIn(kDialogues
                            return name;
                          });
 
-// A read that fails (status 6500) is an unreadable answer: the question
-// comes again, and the next line is read.
-TEST(AskInputsFailures, ReadFailureAsksAgain) {
+// A read that fails (status 6500) stops the dialogue at the question in
+// hand, as the end of the input does: asking again would meet the same
+// failure without end. The fields keep what they held.
+TEST(AskInputsFailures, ReadFailureStopsTheDialogue) {
+  const struct {
+    std::vector<std::string> lines;
+    Question stoppedAt;
+    const char* shown;
+  } cases[] = {
+      {{}, Question::region, "R"},
+      {{"4"}, Question::peakLoad, "RL"},
+      {{"4", "60000"}, Question::peakHours, "RLH"},
+  };
+  for (const auto& c : cases) {
+    RecordCapture screen;
+    MemoryKeyboard keyboard = KeyboardOf(c.lines);
+    keyboard.chunks.push_back({"", kKeyboardReadFailed});
+    keyboard.chunks.push_back({"7000", 0});  // never read
+    std::int32_t regionCode = 0;
+    float peakLoad = 0.0f;
+    float peakHours = 0.0f;
+
+    const DialogueEnd end =
+        AskInputs(CaptureSink(screen), ReaderOf(keyboard), regionCode, peakLoad, peakHours);
+
+    EXPECT_EQ(end.stoppedAt, c.stoppedAt) << c.shown;
+    EXPECT_EQ(end.status, kKeyboardReadFailed) << c.shown;
+    EXPECT_EQ(QuestionsShown(screen), c.shown);
+    EXPECT_EQ(peakHours, 0.0f) << c.shown;
+    EXPECT_EQ(Unread(keyboard), "7000\n") << c.shown;
+  }
+}
+
+// A terminal line too long for one read (status 6407) is an unreadable
+// answer like any other: the question comes again and the dialogue goes on.
+TEST(AskInputsFailures, LineTooLongAsksAgain) {
   RecordCapture screen;
-  MemoryKeyboard keyboard = KeyboardOf({"4"});
-  keyboard.chunks.insert(keyboard.chunks.begin(), MemoryKeyboard::Chunk{"", kKeyboardReadFailed});
-  keyboard.chunks.push_back({"60000", 0});
-  keyboard.chunks.push_back({"7000", 0});
+  MemoryKeyboard keyboard = KeyboardOf({"4", "60000", "7000"});
+  keyboard.chunks.insert(keyboard.chunks.begin(), MemoryKeyboard::Chunk{"", kKeyboardLineTooLong});
   std::int32_t regionCode = 0;
   float peakLoad = 0.0f;
   float peakHours = 0.0f;
 
-  AskInputs(CaptureSink(screen), ReaderOf(keyboard), regionCode, peakLoad, peakHours);
+  const DialogueEnd end =
+      AskInputs(CaptureSink(screen), ReaderOf(keyboard), regionCode, peakLoad, peakHours);
 
+  EXPECT_EQ(end.stoppedAt, Question::none);
   EXPECT_EQ(QuestionsShown(screen), "RRLH");
   EXPECT_EQ(regionCode, 4);
   EXPECT_EQ(peakLoad, 60000.0f);

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <set>
 
 #include "run/e2e_harness.h"
 #include "run/e2e_texts.h"
@@ -19,12 +19,9 @@ std::string Dialogue() {
 
 // Only the harness's own files (their names begin with ".") are left.
 ::testing::AssertionResult WroteNoFile(const ScratchDir& dir) {
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-    if (entry.path().filename().string()[0] != '.') {
-      return ::testing::AssertionFailure() << "wrote " << entry.path();
-    }
-  }
-  return ::testing::AssertionSuccess();
+  const std::set<std::string> files = FilesIn(dir);
+  if (files.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "wrote " << *files.begin();
 }
 
 // Lines of plain ASCII that fit a terminal of 80 columns, each ended by LF.

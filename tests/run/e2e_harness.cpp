@@ -1,116 +1,30 @@
 #include "run/e2e_harness.h"
 
-#include <fcntl.h>
-#include <iconv.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/ioctl.h>
-#include <sys/wait.h>
-#include <termios.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
-#include <thread>
+
+#include "support/iconv_text.h"
 
 namespace loadgraph::e2e {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-[[noreturn]] void Fail(const std::string& what) {
-  throw std::runtime_error(what + ": " + std::strerror(errno));
-}
-
 // The child's environment: nothing of the test runner's but a search path,
 // so the locale is exactly the one the case asks for.
-std::vector<std::string> ChildEnvironment(const std::string& locale) {
-  return {"PATH=/usr/local/bin:/usr/bin:/bin", "LC_ALL=" + locale, "TERM=dumb"};
+testing::ChildProcess ProgramRun(const ScratchDir& dir, const std::vector<std::string>& args,
+                                 const std::string& locale,
+                                 const std::string& searchPath = kSearchPath) {
+  testing::ChildProcess child{{ProgramPath()}};
+  child.argv.insert(child.argv.end(), args.begin(), args.end());
+  child.environment = {"PATH=" + searchPath, "LC_ALL=" + locale, "TERM=dumb"};
+  child.environmentAlone = true;
+  child.directory = dir.path().string();
+  return child;
 }
 
-// argv and envp for execve; the strings must outlive the call.
-std::vector<char*> Pointers(std::vector<std::string>& strings) {
-  std::vector<char*> pointers;
-  for (std::string& s : strings) pointers.push_back(s.data());
-  pointers.push_back(nullptr);
-  return pointers;
-}
-
-// Runs in the forked child only: no allocation after fork matters here, the
-// process is single-threaded and execs at once.
-[[noreturn]] void ExecProgram(const std::string& dir, std::vector<std::string> argv,
-                              std::vector<std::string> env) {
-  if (chdir(dir.c_str()) != 0) _exit(126);
-  std::vector<char*> argp = Pointers(argv);
-  std::vector<char*> envp = Pointers(env);
-  execve(argp[0], argp.data(), envp.data());
-  _exit(127);
-}
-
-std::vector<std::string> CommandLine(const std::vector<std::string>& args) {
-  std::vector<std::string> argv{ProgramPath()};
-  argv.insert(argv.end(), args.begin(), args.end());
-  return argv;
-}
-
-// Waits for the child; a child that does not end in time is stopped (it is
-// this test's own process) and counts as ended by a signal.
-int Reap(pid_t child, std::chrono::milliseconds limit) {
-  const auto deadline = Clock::now() + limit;
-  int status = 0;
-  for (;;) {
-    const pid_t done = waitpid(child, &status, WNOHANG);
-    if (done == child) break;
-    if (done < 0 && errno != EINTR) Fail("waitpid");
-    if (Clock::now() > deadline) {
-      kill(child, SIGKILL);
-      waitpid(child, &status, 0);
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-int OpenOrFail(const std::string& path, int flags) {
-  const int fd = open(path.c_str(), flags | O_CLOEXEC, 0644);
-  if (fd < 0) Fail("open " + path);
-  return fd;
-}
-
-// An output file replaced (">"), or appended to behind what it holds (">>").
-int OpenOutput(const std::string& path, const std::optional<std::string>& before) {
-  if (!before) return OpenOrFail(path, O_WRONLY | O_CREAT | O_TRUNC);
-  WriteFile(path, *before);
-  return OpenOrFail(path, O_WRONLY | O_APPEND);
-}
-
-// Reads both pipes until both are closed or the time runs out.
-void DrainPipes(int out, int err, Outcome& outcome, std::chrono::milliseconds limit) {
-  const auto deadline = Clock::now() + limit;
-  pollfd fds[2] = {{out, POLLIN, 0}, {err, POLLIN, 0}};
-  std::string* sinks[2] = {&outcome.screen, &outcome.errors};
-  int open = 2;
-  while (open > 0 && Clock::now() < deadline) {
-    if (poll(fds, 2, 100) < 0 && errno != EINTR) Fail("poll");
-    for (int i = 0; i < 2; ++i) {
-      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
-      char chunk[4096];
-      const ssize_t got = read(fds[i].fd, chunk, sizeof chunk);
-      if (got > 0) {
-        sinks[i]->append(chunk, static_cast<std::size_t>(got));
-      } else if (got == 0 || errno != EINTR) {
-        fds[i].fd = -1;
-        --open;
-      }
-    }
-  }
+Outcome OutcomeOf(const testing::CommandResult& result) {
+  return {result.exitStatus, result.out, result.err};
 }
 
 }  // namespace
@@ -137,142 +51,64 @@ bool FileExists(const std::string& path) {
   return std::filesystem::exists(path);
 }
 
-Outcome RunRedirected(const ScratchDir& dir, const RedirectedRun& run) {
-  const std::string inputPath = dir.File(".input");
-  const std::string outputPath = dir.File(".screen");
-  const std::string errorsPath = dir.File(".errors");
-  int in[2] = {-1, -1};
-  int out[2] = {-1, -1};
-  int err[2] = {-1, -1};
-  if (run.plumbing == Plumbing::kFiles) {
-    WriteFile(inputPath, run.input);
-    in[0] = OpenOrFail(inputPath, O_RDONLY);
-    out[1] = run.screenPath.empty() ? OpenOutput(outputPath, run.screenBefore)
-                                    : OpenOrFail(run.screenPath, O_WRONLY);
-    err[1] = OpenOutput(errorsPath, run.errorsBefore);
-  } else if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 ||
-             pipe2(err, O_CLOEXEC) != 0) {
-    Fail("pipe2");
+std::set<std::string> FilesIn(const ScratchDir& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    const std::string name = entry.path().filename().string();
+    if (name[0] != '.') names.insert(name);
   }
-  const pid_t child = fork();
-  if (child < 0) Fail("fork");
-  if (child == 0) {
-    dup2(in[0], 0);
-    dup2(out[1], 1);
-    dup2(err[1], 2);
-    ExecProgram(dir.path(), CommandLine(run.args), ChildEnvironment(run.locale));
-  }
-  close(in[0]);
-  close(out[1]);
-  close(err[1]);
-  Outcome outcome;
-  const auto limit = std::chrono::milliseconds(20000);
-  if (run.plumbing == Plumbing::kPipes) {
-    // The answers are far smaller than a pipe holds, so they can all be
-    // written before the output is read; closing the pipe ends the input.
-    signal(SIGPIPE, SIG_IGN);
-    if (write(in[1], run.input.data(), run.input.size()) !=
-        static_cast<ssize_t>(run.input.size())) {
-      Fail("write to the program's input");
-    }
-    close(in[1]);
-    DrainPipes(out[0], err[0], outcome, limit);
-    close(out[0]);
-    close(err[0]);
-    outcome.exitStatus = Reap(child, limit);
-  } else {
-    outcome.exitStatus = Reap(child, limit);
-    outcome.screen = ReadFile(outputPath);
-    outcome.errors = ReadFile(errorsPath);
-  }
-  return outcome;
+  return names;
 }
+
+Outcome RunRedirected(const ScratchDir& dir, const RedirectedRun& run) {
+  using testing::StreamKind;
+  testing::ChildProcess child = ProgramRun(dir, run.args, run.locale, run.searchPath);
+  child.fileSizeLimit = run.fileSizeLimit;
+  child.input.bytes = run.input;
+  if (run.plumbing == Plumbing::kPipes) {
+    child.input.kind = child.output.kind = child.errors.kind = StreamKind::pipe;
+    return OutcomeOf(RunChild(child));
+  }
+  // The harness's own files are in the scratch directory, where a case can
+  // name them as the report (".screen" is the file standard output writes).
+  if (run.inputPath.empty()) {
+    child.input.path = dir.File(".input");
+  } else {
+    child.input = {StreamKind::path, "", run.inputPath};
+  }
+  if (run.screenPath.empty()) {
+    child.output = {StreamKind::file, dir.File(".screen"), run.screenBefore};
+  } else {
+    child.output = {StreamKind::path, run.screenPath};
+  }
+  child.errors = {StreamKind::file, dir.File(".errors"), run.errorsBefore};
+  return OutcomeOf(RunChild(child));
+}
+
+namespace {
+
+testing::ChildProcess TerminalChild(const ScratchDir& dir, const std::vector<std::string>& args,
+                                    const std::string& locale,
+                                    const std::optional<std::string>& redirectedInput) {
+  testing::ChildProcess child = ProgramRun(dir, args, locale);
+  if (redirectedInput) {
+    child.input = {testing::StreamKind::file, *redirectedInput, dir.File(".input")};
+  } else {
+    child.input.kind = testing::StreamKind::terminal;
+  }
+  child.errors.path = dir.File(".errors");
+  return child;
+}
+
+}  // namespace
 
 TerminalRun::TerminalRun(const ScratchDir& dir, const std::vector<std::string>& args,
                          const std::string& locale,
                          const std::optional<std::string>& redirectedInput)
-    : errorsPath_(dir.File(".errors")) {
-  int input = -1;
-  if (redirectedInput) {
-    WriteFile(dir.File(".input"), *redirectedInput);
-    input = OpenOrFail(dir.File(".input"), O_RDONLY);
-  }
-  master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (master_ < 0) Fail("posix_openpt");
-  if (grantpt(master_) != 0 || unlockpt(master_) != 0) Fail("grantpt/unlockpt");
-  const std::string slaveName = ptsname(master_);
-  const int errors = OpenOrFail(errorsPath_, O_WRONLY | O_CREAT | O_TRUNC);
-  child_ = fork();
-  if (child_ < 0) Fail("fork");
-  if (child_ == 0) {
-    // A session of its own with the slave as its controlling terminal, as a
-    // program started from a shell in a terminal window has.
-    setsid();
-    const int slave = open(slaveName.c_str(), O_RDWR);
-    if (slave < 0 || ioctl(slave, TIOCSCTTY, 0) != 0) _exit(125);
-    termios mode{};
-    tcgetattr(slave, &mode);
-    mode.c_lflag |= ICANON | ECHO;
-    mode.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-    tcsetattr(slave, TCSANOW, &mode);
-    dup2(input >= 0 ? input : slave, 0);
-    dup2(slave, 1);
-    dup2(errors, 2);
-    if (slave > 2) close(slave);
-    ExecProgram(dir.path(), CommandLine(args), ChildEnvironment(locale));
-  }
-  close(errors);
-  if (input >= 0) close(input);
-}
-
-TerminalRun::~TerminalRun() {
-  if (child_ > 0) {
-    kill(child_, SIGKILL);
-    waitpid(child_, nullptr, 0);
-  }
-  if (master_ >= 0) close(master_);
-}
-
-// One poll and read on the master; false when nothing came in time. When
-// every holder of the slave has closed it, the read fails with EIO.
-bool TerminalRun::ReadSome(int timeoutMs) {
-  if (closed_) return false;
-  pollfd fd{master_, POLLIN, 0};
-  const int ready = poll(&fd, 1, timeoutMs);
-  if (ready < 0 && errno == EINTR) return false;
-  if (ready <= 0) return false;
-  char chunk[4096];
-  const ssize_t got = read(master_, chunk, sizeof chunk);
-  if (got > 0) {
-    screen_.append(chunk, static_cast<std::size_t>(got));
-    return true;
-  }
-  if (got < 0 && errno == EINTR) return false;
-  closed_ = true;
-  return false;
-}
-
-bool TerminalRun::WaitForScreen(std::size_t size, std::chrono::milliseconds limit) {
-  const auto deadline = Clock::now() + limit;
-  while (screen_.size() < size && !closed_ && Clock::now() < deadline) ReadSome(50);
-  return screen_.size() >= size;
-}
-
-void TerminalRun::Type(const std::string& bytes) {
-  if (write(master_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
-    Fail("write to the terminal");
-  }
-}
+    : terminal_(TerminalChild(dir, args, locale, redirectedInput), testing::TerminalMode{}) {}
 
 Outcome TerminalRun::Finish(std::chrono::milliseconds limit) {
-  const auto deadline = Clock::now() + limit;
-  while (!closed_ && Clock::now() < deadline) ReadSome(50);
-  Outcome outcome;
-  outcome.exitStatus = Reap(child_, closed_ ? limit : std::chrono::milliseconds(0));
-  child_ = -1;
-  outcome.screen = screen_;
-  outcome.errors = ReadFile(errorsPath_);
-  return outcome;
+  return OutcomeOf(terminal_.Finish(limit));
 }
 
 void Script::Type(const std::string& line) {
@@ -300,19 +136,9 @@ Outcome Script::Play(TerminalRun& terminal) const {
 }
 
 std::string Cp866(const std::string& utf8) {
-  iconv_t converter = iconv_open("CP866", "UTF-8");
-  if (converter == reinterpret_cast<iconv_t>(-1)) Fail("iconv_open CP866");
-  std::string in = utf8;
-  std::string out(in.size(), '\0');  // never longer than its UTF-8 form
-  char* from = in.data();
-  char* to = out.data();
-  std::size_t fromLeft = in.size();
-  std::size_t toLeft = out.size();
-  const std::size_t done = iconv(converter, &from, &fromLeft, &to, &toLeft);
-  iconv_close(converter);
-  if (done == static_cast<std::size_t>(-1)) Fail("no code page 866 form for \"" + utf8 + "\"");
-  out.resize(out.size() - toLeft);
-  return out;
+  const std::optional<std::string> bytes = testing::IconvText(utf8, "UTF-8", "CP866");
+  if (!bytes) throw std::runtime_error("no code page 866 form for \"" + utf8 + "\"");
+  return *bytes;
 }
 
 std::string Visible(const std::string& bytes) {

@@ -5,14 +5,15 @@
 // after the screen shows what comes before them.
 
 #include <gtest/gtest.h>
-#include <sys/types.h>
 
 #include <chrono>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "support/child_process.h"
 #include "support/scratch.h"
 
 namespace loadgraph::e2e {
@@ -28,13 +29,20 @@ using testing::WriteFile;
 
 bool FileExists(const std::string& path);
 
-// How the program ended: its exit status, or -1 when a signal ended it (or it
-// had to be stopped because it did not end in time).
+// The names in a scratch directory, but for the harness's own files (whose
+// names begin with a dot).
+std::set<std::string> FilesIn(const ScratchDir& dir);
+
+// How the program ended: its exit status, or 128 + the signal that ended it
+// (SIGKILL when it had to be stopped because it did not end in time).
 struct Outcome {
   int exitStatus = -1;
   std::string screen;  // everything written to standard output (or the terminal)
   std::string errors;  // everything written to standard error
 };
+
+// The search path the program gets unless a case asks for another.
+inline const std::string kSearchPath = "/usr/local/bin:/usr/bin:/bin";
 
 // Input and output both redirected, so the screen and the keyboard are two
 // channels. The input is given either as a regular file or through a pipe,
@@ -56,6 +64,14 @@ struct RedirectedRun {
   // Files only: standard output opened on this path instead (/dev/full, say);
   // its bytes are then not collected.
   std::string screenPath = "";
+  // Files only: standard input opened on this path instead of a file of
+  // `input` (a directory, say, which cannot be read).
+  std::string inputPath = "";
+  // The search path the program is started with.
+  std::string searchPath = kSearchPath;
+  // The largest size in bytes a file of the program may grow to (the limit
+  // that ulimit -f sets), when given.
+  std::optional<long> fileSizeLimit = std::nullopt;
 };
 
 Outcome RunRedirected(const ScratchDir& dir, const RedirectedRun& run);
@@ -71,30 +87,23 @@ class TerminalRun {
   TerminalRun(const ScratchDir& dir, const std::vector<std::string>& args,
               const std::string& locale,
               const std::optional<std::string>& redirectedInput = std::nullopt);
-  ~TerminalRun();
-  TerminalRun(const TerminalRun&) = delete;
-  TerminalRun& operator=(const TerminalRun&) = delete;
 
   // Reads the screen until it holds at least `size` bytes in all, or the
   // program ends, or the time runs out. Returns whether the size was reached.
   bool WaitForScreen(std::size_t size,
-                     std::chrono::milliseconds limit = std::chrono::milliseconds(5000));
+                     std::chrono::milliseconds limit = std::chrono::milliseconds(5000)) {
+    return terminal_.WaitForScreen(size, limit);
+  }
   // Types bytes on the keyboard (a line ends with "\n"; "\x04" is Ctrl-D).
-  void Type(const std::string& bytes);
+  void Type(const std::string& bytes) { terminal_.Type(bytes); }
   // Reads the rest of the screen until the program has closed the terminal,
   // then collects its exit status.
   Outcome Finish(std::chrono::milliseconds limit = std::chrono::milliseconds(10000));
 
-  const std::string& screen() const { return screen_; }
+  const std::string& screen() const { return terminal_.screen(); }
 
  private:
-  bool ReadSome(int timeoutMs);
-
-  std::string errorsPath_;
-  int master_ = -1;
-  pid_t child_ = -1;
-  bool closed_ = false;
-  std::string screen_;
+  testing::TerminalProcess terminal_;
 };
 
 // A dialogue on the terminal, written as the screen a user should meet: the

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "run/e2e_harness.h"
-#include "run/e2e_report_shape.h"
 #include "run/e2e_texts.h"
 
 namespace loadgraph::e2e {
@@ -96,11 +95,21 @@ INSTANTIATE_TEST_SUITE_P(E2ePlumbing, RedirectedDialogue,
                          });
 
 // Accepted answers straight away, for each region: the report file holds the
-// tables exactly, and the screen shows each question once.
+// tables exactly, and the screen shows each question once. Standard error
+// holds nothing, but for a warning when some load lies above the annual
+// maximum.
 struct Study {
   const char* answers;
   const char* report;
+  const char* errors = "";
 };
+
+// The warning of the far south at 120000 MW and 8760 hours of use, whose
+// winter day goes above the annual maximum.
+constexpr const char* kFarSouthWarning =
+    "loadgraph: warning: the winter day reaches 126427 MW at hour 4, above the annual maximum "
+    "of 120000 MW; at 8760 hours of use the built-in coefficients are extended beyond the range "
+    "they were set for\r\n";
 
 void PrintTo(const Study& study, std::ostream* out) {
   *out << study.report;
@@ -112,7 +121,7 @@ TEST_P(StraightDialogue, ReportFileHoldsBothTables) {
   ScratchDir dir;
   const Outcome run = RunRedirected(dir, {{"out.txt"}, GetParam().answers});
   EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(run.errors, GetParam().errors);
   const std::string screen =
       OnDevice(RegionMenu(), Front::kNothing) + OnDevice({RegionPrompt()}, Front::kNewLine) +
       OnDevice(LoadQuestion(), Front::kWhole) + OnDevice(HoursQuestion(), Front::kNewLine) + kCrLf;
@@ -125,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Study{"1\n1000\n4000\n", "report_north_1000_4000.cp866"},
                       Study{"2 \n 50000\n6000\n", "report_centre_50000_6000.cp866"},
                       Study{"3,\n87654.3\n7777.7\n", "report_south_87654.3_7777.7.cp866"},
-                      Study{"4\n1.2E5\n8760\n", "report_far_south_120000_8760.cp866"}),
+                      Study{"4\n1.2E5\n8760\n", "report_far_south_120000_8760.cp866",
+                            kFarSouthWarning}),
     [](const auto& info) { return std::to_string(info.index + 1); });
 
 // The report named as a device: it gets carriage control like the screen. On
@@ -155,6 +165,31 @@ TEST(E2eDeviceReport, OnTheScreenOnStandardErrorAndNowhere) {
   EXPECT_FALSE(FileExists(dir.File("nul.txt")));
   EXPECT_FALSE(FileExists(dir.File("con")));
   EXPECT_FALSE(FileExists(dir.File("ERR")));
+}
+
+// The warning comes after the report is closed: a report on standard error
+// ends, with its open line, before the warning begins. It names the largest
+// load, the first of equal ones, rounded as the report prints it; and the
+// hours of use as they were answered.
+TEST(E2eLoadWarning, FollowsTheReportAndNamesTheLargestLoad) {
+  ScratchDir dir;
+  Outcome run = RunRedirected(dir, {{"ERR"}, "4\n120000\n8760\n"});
+  EXPECT_EQ(run.exitStatus, 0);
+  const Records report = Lines(TestData("report_far_south_120000_8760.cp866"));
+  EXPECT_TRUE(SameBytes(run.errors, OnDevice(report, Front::kNothing) + kCrLf + kFarSouthWarning));
+  run = RunRedirected(dir, {{"out.txt"}, "2\n100000\n8760\n"});
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.errors,
+            "loadgraph: warning: the summer day reaches 111856 MW at hour 4, above the annual "
+            "maximum of 100000 MW; at 8760 hours of use the built-in coefficients are extended "
+            "beyond the range they were set for\r\n");
+  run = RunRedirected(dir, {{"out.txt"}, "3\n50000\n8190.5\n"});
+  // The report's row of hour 21 shows the same rounded load.
+  EXPECT_NE(ReadFile(dir.File("out.txt")).find("\xb3 21  \xb3   50001."), std::string::npos);
+  EXPECT_EQ(run.errors,
+            "loadgraph: warning: the winter day reaches 50001 MW at hour 21, above the annual "
+            "maximum of 50000 MW; at 8190.5 hours of use the built-in coefficients are extended "
+            "beyond the range they were set for\r\n");
 }
 
 // Answers from a file whose lines end in CR LF, and from one whose last line

@@ -5,8 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "run/e2e_harness.h"
-#include "run/e2e_report_shape.h"
 #include "run/e2e_texts.h"
 
 namespace loadgraph::e2e {
@@ -133,45 +134,39 @@ INSTANTIATE_TEST_SUITE_P(E2eNames, ReportOnTheScreen, ::testing::Values("con", "
                            return name;
                          });
 
-// Ctrl-D at the region prompt ends the input: all three fields stay zero and
-// the run goes on to the report. Checked in both locales: a UTF-8 terminal
-// shows the same screen converted, while the report file keeps code page 866.
-class EndAtTheRegionPrompt : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(EndAtTheRegionPrompt, ReportOnTheScreenAsked) {
-  const std::string locale = GetParam();
-  ScratchDir dir;
-  TerminalRun terminal(dir, {}, locale);
-  Script s;
-  s.Show(ForLocale(FirstRegionQuestion(), locale));
-  s.TypeEndOfInput();
-  // The read behind the prompt left the line open, so the file-name question
-  // begins with CR LF; the terminal can still be read for the name.
-  s.Show(kCrLf + NameQuestion());
-  s.Type("con\n");
-  // The name question wrote no record, so the screen's line still counts as
-  // open: the report's first, empty record gets CR LF in front of it.
-  s.Show(ForLocale(OnDevice(ZeroReport(), Front::kNewLine) + kCrLf, locale));
-  const Outcome run = s.Play(terminal);
-  EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_EQ(run.errors, "");
-  EXPECT_TRUE(SameBytes(run.screen, s.screen()));
+// The line on standard error for a dialogue whose input ended at a question.
+std::string EndedAt(const std::string& question) {
+  return "loadgraph: the input ended at the question of " + question +
+         "; no report was written\r\n";
 }
 
-TEST_P(EndAtTheRegionPrompt, ReportNamedByArgument) {
+// A study kept from an earlier run, which Ctrl-D in the dialogue must leave
+// byte for byte.
+const std::string kStoredStudy = "a stored study\r\n";
+
+// Ctrl-D at the region prompt ends the dialogue: no report unit is
+// connected, so neither the file-name question nor a report comes, and the
+// end of the run ends the prompt's line. Checked in both locales: a UTF-8
+// terminal shows the same screen converted.
+class EndAtTheRegionPrompt : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EndAtTheRegionPrompt, WritesNoReport) {
   const std::string locale = GetParam();
-  ScratchDir dir;
-  TerminalRun terminal(dir, {"zero.txt"}, locale);
-  Script s;
-  s.Show(ForLocale(FirstRegionQuestion(), locale));
-  s.TypeEndOfInput();
-  // Nothing more is shown; the end of the run ends the prompt's line.
-  s.Show(kCrLf);
-  const Outcome run = s.Play(terminal);
-  EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_EQ(run.errors, "");
-  EXPECT_TRUE(SameBytes(run.screen, s.screen()));
-  EXPECT_TRUE(SameBytes(ReadFile(dir.File("zero.txt")), Cp866(InFile(ZeroReport()))));
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"study.txt"}, {}}) {
+    ScratchDir dir;
+    WriteFile(dir.File("study.txt"), kStoredStudy);
+    TerminalRun terminal(dir, args, locale);
+    Script s;
+    s.Show(ForLocale(FirstRegionQuestion(), locale));
+    s.TypeEndOfInput();
+    s.Show(kCrLf);
+    const Outcome run = s.Play(terminal);
+    EXPECT_EQ(run.exitStatus, 3);
+    EXPECT_EQ(run.errors, EndedAt("the region"));
+    EXPECT_TRUE(SameBytes(run.screen, s.screen()));
+    EXPECT_EQ(ReadFile(dir.File("study.txt")), kStoredStudy);
+    EXPECT_EQ(FilesIn(dir), std::set<std::string>{"study.txt"});
+  }
 }
 
 // A UTF-8 locale that this machine has not generated is still UTF-8.
@@ -183,33 +178,62 @@ INSTANTIATE_TEST_SUITE_P(E2eLocales, EndAtTheRegionPrompt,
                                                       : std::string("MissingUtf8Locale");
                          });
 
-TEST(E2eTerminal, EndAfterARefusedLoad) {
-  ScratchDir dir;
-  TerminalRun terminal(dir, {"r.txt"}, "C");
-  Script s;
-  s.Show(Cp866(FirstRegionQuestion()));
-  s.Type("1\n");
-  const std::string loadQuestion = OnDevice(LoadQuestion(), Front::kNothing) + kNewAnswerLine;
-  s.Show(Cp866(loadQuestion));
-  s.Type("500\n");
-  s.Show(Cp866(loadQuestion));
-  s.TypeEndOfInput();
-  // The read had opened a new line for the answer; the end of input leaves
-  // it open, and the end of the run ends it.
-  s.Show(kCrLf);
-  const Outcome run = s.Play(terminal);
-  EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_EQ(run.errors, "");
-  EXPECT_TRUE(SameBytes(run.screen, s.screen()));
-  // The refused 500 stays in its field: the same report as the same answers
-  // give from redirected input.
-  ScratchDir other;
-  const Outcome redirected = RunRedirected(other, {{"r.txt"}, "1\n500\n"});
-  EXPECT_EQ(redirected.exitStatus, 0);
-  const std::string report = ReadFile(dir.File("r.txt"));
-  EXPECT_TRUE(HasReportShape(report));
-  EXPECT_EQ(report, ReadFile(other.File("r.txt")));
+// Ctrl-D at a later question, after answers typed and shown: the read had
+// opened a new line for the answer, and the end of the run ends it.
+struct TypedStep {
+  std::string line;
+  std::string shownAfter;  // UTF-8
+};
+
+struct LaterEnd {
+  const char* name;
+  std::vector<TypedStep> steps;
+  const char* question;
+};
+
+void PrintTo(const LaterEnd& end, std::ostream* out) {
+  *out << end.name;
 }
+
+const std::string kLoadQuestion = OnDevice(LoadQuestion(), Front::kNothing) + kNewAnswerLine;
+const std::string kHoursQuestion = OnDevice(HoursQuestion(), Front::kNothing) + kNewAnswerLine;
+
+const LaterEnd kLaterEnds[] = {
+    {"AtTheLoadQuestion", {{"1\n", kLoadQuestion}}, "the annual maximum load"},
+    {"AfterARefusedLoad",
+     {{"1\n", kLoadQuestion}, {"500\n", kLoadQuestion}},
+     "the annual maximum load"},
+    {"AtTheHoursQuestion",
+     {{"1\n", kLoadQuestion}, {"50000\n", kHoursQuestion}},
+     "the hours of use"},
+};
+
+class EndAtALaterQuestion : public ::testing::TestWithParam<LaterEnd> {};
+
+TEST_P(EndAtALaterQuestion, WritesNoReport) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"study.txt"}, {}}) {
+    ScratchDir dir;
+    WriteFile(dir.File("study.txt"), kStoredStudy);
+    TerminalRun terminal(dir, args, "C");
+    Script s;
+    s.Show(Cp866(FirstRegionQuestion()));
+    for (const TypedStep& step : GetParam().steps) {
+      s.Type(step.line);
+      s.Show(Cp866(step.shownAfter));
+    }
+    s.TypeEndOfInput();
+    s.Show(kCrLf);
+    const Outcome run = s.Play(terminal);
+    EXPECT_EQ(run.exitStatus, 3);
+    EXPECT_EQ(run.errors, EndedAt(GetParam().question));
+    EXPECT_TRUE(SameBytes(run.screen, s.screen()));
+    EXPECT_EQ(ReadFile(dir.File("study.txt")), kStoredStudy);
+    EXPECT_EQ(FilesIn(dir), std::set<std::string>{"study.txt"});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(E2eTerminal, EndAtALaterQuestion, ::testing::ValuesIn(kLaterEnds),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Only the screen is the terminal, the answers come from a file: two
 // channels again, so the record after the prompt goes on in the prompt's line
@@ -223,10 +247,10 @@ TEST(E2eTerminal, AnswersFromAFile) {
   // The input ends at the load question; the run's end ends the open line.
   s.Show(kCrLf);
   const Outcome run = s.Play(terminal);
-  EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(run.exitStatus, 3);
+  EXPECT_EQ(run.errors, EndedAt("the annual maximum load"));
   EXPECT_TRUE(SameBytes(run.screen, s.screen()));
-  EXPECT_TRUE(SameBytes(ReadFile(dir.File("r.txt")), Cp866(InFile(ZeroReport()))));
+  EXPECT_FALSE(FileExists(dir.File("r.txt")));
 }
 
 // A typed line longer than one keyboard read (132 bytes) is unreadable as a
@@ -243,9 +267,10 @@ TEST(E2eTerminal, LineLongerThanOneRead) {
   s.TypeEndOfInput();
   s.Show(kCrLf);
   const Outcome run = s.Play(terminal);
-  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.exitStatus, 3);
+  EXPECT_EQ(run.errors, EndedAt("the region"));
   EXPECT_TRUE(SameBytes(run.screen, s.screen()));
-  EXPECT_TRUE(SameBytes(ReadFile(dir.File("r.txt")), Cp866(InFile(ZeroReport()))));
+  EXPECT_FALSE(FileExists(dir.File("r.txt")));
 }
 
 }  // namespace

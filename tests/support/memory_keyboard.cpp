@@ -48,7 +48,7 @@ void Finish(void* source) {
   }
 }
 
-void End(void* source, int status) {
+void End(void* source, ReadStatus status) {
   Of(source).endStatuses.push_back(status);
 }
 

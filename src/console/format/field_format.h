@@ -129,8 +129,4 @@ constexpr bool IsWellFormed(const FieldFormat& format) {
   return format.reversionPoint >= 0 && format.reversionPoint < size && fieldAfterReversion;
 }
 
-// Ends the run on a programming error in a format or in the values handed
-// to it: a message on standard error, exit status 2.
-[[noreturn]] void FormatFault(const char* what);
-
 }  // namespace loadgraph

@@ -1,21 +1,12 @@
 #include "console/format/format_writer.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "console/format/overwrite_block.h"
 #include "console/format/render_number.h"
+#include "console/internal_error.h"
 
 namespace loadgraph {
-
-void FormatFault(const char* what) {
-  std::fprintf(stderr, "loadgraph: internal error: %s\n", what);
-  std::fflush(stderr);
-  // Nothing of the run's half-written state is flushed or closed: the
-  // statement in hand is wrong, so its records must not reach a file.
-  std::_Exit(2);
-}
 
 namespace {
 
@@ -58,7 +49,7 @@ void FinishRecord(FormatWriter& writer, bool advance) {
 }
 
 void RequireActive(const FormatWriter& writer) {
-  if (!writer.active) FormatFault("a value or an end of write outside a write statement");
+  if (!writer.active) StopAtInternalError("a value or an end of write outside a write statement");
 }
 
 // A step that ends a field, and the space behind its text where the
@@ -82,8 +73,9 @@ FieldPlace TakeField(FormatWriter& writer, ElementKind kind) {
     switch (step.end) {
       case StepEnd::Field:
         if (step.field != kind) {
-          FormatFault(kind == ElementKind::IntegerField ? "an integer value for a fixed field"
-                                                        : "a real value for an integer field");
+          StopAtInternalError(kind == ElementKind::IntegerField
+                                  ? "an integer value for a fixed field"
+                                  : "a real value for an integer field");
         }
         writer.next = next + 1;
         return {&step, writer.held + writer.heldLength};
@@ -95,7 +87,8 @@ FieldPlace TakeField(FormatWriter& writer, ElementKind kind) {
         ++next;
         break;
       case StepEnd::Format:
-        if (writer.plan.reversionStep == kNoReversion) FormatFault("a value beyond the last field");
+        if (writer.plan.reversionStep == kNoReversion)
+          StopAtInternalError("a value beyond the last field");
         FinishRecord(writer, true);
         next = writer.plan.reversionStep;
         break;
@@ -124,7 +117,7 @@ void FinishWalk(FormatWriter& writer) {
 void BeginWrite(FormatWriter& writer, const RecordSink& sink, const FieldFormat& format) {
   // The plan is where the list was checked (IsWellFormed) and flattened; a
   // list without one is never walked.
-  if (format.plan == nullptr) FormatFault("a format without a plan");
+  if (format.plan == nullptr) StopAtInternalError("a format without a plan");
   writer.sink = sink;
   writer.plan = *format.plan;
   writer.next = 0;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "console/format/overwrite_block.h"
+#include "console/internal_error.h"
 
 namespace loadgraph {
 namespace {
@@ -162,7 +163,7 @@ std::int32_t Compose(const RoundedDecimal& r, char* out) {
 
 void CheckShape(std::int32_t width, std::int32_t decimals) {
   if (!IsFieldShape(width, decimals))
-    FormatFault("a field width or number of decimals out of range");
+    StopAtInternalError("a field width or number of decimals out of range");
 }
 
 // Blocks of asterisks and of blanks, set across the whole space of a field.

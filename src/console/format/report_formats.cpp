@@ -2,11 +2,13 @@
 
 #include "console/cp866.h"
 #include "console/format/format_plan.h"
+#include "console/format/report_texts.h"
 
 namespace loadgraph {
 namespace {
 
 using namespace elements;
+namespace texts = report_texts;
 
 // ---- Annual table: 21 records -------------------------------------------
 //
@@ -15,11 +17,9 @@ using namespace elements;
 // Columns of a month row: 21 │, 24-25 month, 29 │, 31-38 maximum load,
 // 40 │, 42-49 average load, 52 │.
 
-constexpr auto kAnnualTitle = Cp866(u8"ГОДОВОЙ ГРАФИК МАКСИМАЛЬНЫХ И СРЕДНЕМЕСЯЧНЫХ НАГРУЗОК");
-// Mind the letters: "MEC" of the month, "PMAX MBT" and the "P" before "СР."
-// are Latin; "ЯЦ", "СР." and the last "МВТ" are Cyrillic.
-constexpr auto kAnnualHeading = Cp866(u8"│ MECЯЦ │ PMAX MBT │ P СР. МВТ │");
-constexpr auto kDoubleBar = Cp866(u8"═");
+constexpr auto kAnnualTitle = Cp866(texts::kAnnualTitle);
+constexpr auto kAnnualHeading = Cp866(texts::kAnnualHeading);
+constexpr auto kDoubleBar = Cp866(texts::kDoubleRule);
 constexpr auto kMonthLeft = Cp866(u8"│  ");
 constexpr auto kMonthRight = Cp866(u8"   │ ");
 constexpr auto kPeakRight = Cp866(u8" │ ");
@@ -48,38 +48,30 @@ constexpr FormatElement kAnnualTable[] = {
 
 // ---- Daily table: 11 heading records, 24 rows, the closing rule ----------
 //
-// Two empty lines, the title, an empty line, then 2 blanks in: rule, group
-// heading, thin rule, two lines of column headings, rule, the origin row of
-// both integral curves. Every line of the table proper is 75 characters:
+// Two empty lines, the title behind 6 blanks, an empty line, then 2 blanks
+// in: rule, group heading, thin rule, two lines of column headings, rule,
+// the origin row of both integral curves. Every line of the table proper is 75 characters:
 // 3 │, 4-6 hour, 9 │, 10-18 winter load, 20 │, 21-29 summer load, 31 │,
 // 32-40 winter level, 42 │, 43-51 winter energy, 53 │, 54-62 summer level,
 // 64 │, 65-73 summer energy, 75 │.
 
-constexpr auto kDailyTitle =
-    Cp866(u8"      СУТОЧНЫЙ ГРАФИК  И ИНТЕГРАЛЬНАЯ КРИВАЯ  НАГРУЗКИ  ЭНЕРГООБ\"ЕДИНЕНИЯ");
-constexpr auto kGroupHeading =
-    Cp866(u8"│  СУТОЧНЫЙ ГРАФИК НАГРУЗКИ │       ИНТЕГРАЛЬНАЯ КРИВАЯ НАГРУЗКИ        │");
-constexpr auto kColumnHeading1 =
-    Cp866(u8"│ ЧАС │  Рзима   │   Рлето  │   Рзима  │   Эзима  │   Рлето  │  Элето   │");
-// The winter load's "МВТ" is Cyrillic; the other three level columns read
-// "MВТ" with a Latin M.
-constexpr auto kColumnHeading2 =
-    Cp866(u8"│     │    МВТ   │    MВТ   │    MВТ   │ ТЫС.МВТ*Ч│    MВТ   │ ТЫС.МВТ*Ч│");
-// Level 0 and energy 0, fixed text: an energy field would show .000.
-constexpr auto kOriginRow =
-    Cp866(u8"│     │          │          │       0. │    0.000 │       0. │    0.000 │");
-constexpr auto kSingleBar = Cp866(u8"─");
-constexpr auto kBar = Cp866(u8"│");
+constexpr auto kDailyTitle = Cp866(texts::kDailyTitle);
+constexpr auto kGroupHeading = Cp866(texts::kGroupHeading);
+constexpr auto kColumnHeading1 = Cp866(texts::kColumnHeading1);
+constexpr auto kColumnHeading2 = Cp866(texts::kColumnHeading2);
+constexpr auto kOriginRow = Cp866(texts::kOriginRow);
+constexpr auto kSingleBar = Cp866(texts::kThinRule);
+constexpr auto kBar = Cp866(texts::kBar);
 constexpr auto kHourRight = Cp866(u8"  │");
 constexpr auto kFieldRight = Cp866(u8" │");
-static_assert(kDailyTitle.length == 73 && kGroupHeading.length == 73);
+static_assert(kDailyTitle.length + 6 == 73 && kGroupHeading.length == 73);
 static_assert(kColumnHeading1.length == 73 && kColumnHeading2.length == 73);
 static_assert(kOriginRow.length == 73);
 
 // clang-format off
 constexpr FormatElement kDailyHeading[] = {
     End(), End(),
-    L(kDailyTitle.View()), End(),
+    Skip(6), L(kDailyTitle.View()), End(),
     End(),
     Skip(2), Group(73), L(kDoubleBar.View()), GroupEnd(), End(),
     Skip(2), L(kGroupHeading.View()), End(),

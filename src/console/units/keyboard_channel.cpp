@@ -45,8 +45,8 @@ void BeginInputOn(void* source) {
 int NextCharOn(void* source) {
   auto& keyboard = *static_cast<KeyboardLine*>(source);
   if (keyboard.position >= keyboard.end) {
-    const int status = ReadKeyboardLine(keyboard);
-    if (status != 0) return status;
+    const ReadStatus status = ReadKeyboardLine(keyboard);
+    if (status != kReadDone) return status;
   }
   return static_cast<unsigned char>(keyboard.buffer[keyboard.position++]);
 }
@@ -61,7 +61,7 @@ void StepBackOn(void* source) {
 // Skips what is left of a redirected line, its LF included.
 void SkipRestOfLine(KeyboardLine& keyboard) {
   for (;;) {
-    if (keyboard.position >= keyboard.end && ReadKeyboardLine(keyboard) != 0) return;
+    if (keyboard.position >= keyboard.end && ReadKeyboardLine(keyboard) != kReadDone) return;
     if (keyboard.buffer[keyboard.position++] == '\n') return;
   }
 }
@@ -87,9 +87,9 @@ void DrainTerminalLine(KeyboardLine& keyboard) {
   } while (got > 0 && rest[got - 1] != '\n');
 }
 
-void EndInputOn(void* source, int status) {
+void EndInputOn(void* source, ReadStatus status) {
   auto& keyboard = *static_cast<KeyboardLine*>(source);
-  if (status == 0 || !keyboard.shared) return;
+  if (status == kReadDone || !keyboard.shared) return;
   DropLine(keyboard);
   if (keyboard.lineUnfinished) DrainTerminalLine(keyboard);
 }
@@ -99,25 +99,25 @@ int NextFailure(void*) {
   return kKeyboardReadFailed;
 }
 void StepNothing(void*) {}
-void EndNothing(void*, int) {}
+void EndNothing(void*, ReadStatus) {}
 
 // From a terminal, one read delivers the line; its line end, LF or CR LF,
 // is dropped whatever it is. A line longer than the read is skipped to its
 // end so that its rest is not taken for the next answer.
-int ReadTerminalAnswer(KeyboardLine& keyboard, char* answer, std::size_t& length) {
-  const ssize_t got = ReadRetrying(kStdin, answer, kNameAnswerSize);
+ReadStatus ReadTerminalAnswer(KeyboardLine& keyboard, char* answer, std::size_t& length) {
+  const ssize_t got = ReadRetrying(kStdin, answer, kNameAnswerRead);
   if (got < 0) return kKeyboardReadFailed;
   if (got == 0) return kEndOfInput;
   std::size_t size = static_cast<std::size_t>(got);
-  if (size == kNameAnswerSize && answer[size - 1] != '\n') DrainTerminalLine(keyboard);
+  if (size == kNameAnswerRead && answer[size - 1] != '\n') DrainTerminalLine(keyboard);
   length = 0;
   while (length < size && answer[length] != '\r' && answer[length] != '\n') ++length;
-  return 0;
+  return kReadDone;
 }
 
 }  // namespace
 
-int ReadKeyboardLine(KeyboardLine& keyboard) {
+ReadStatus ReadKeyboardLine(KeyboardLine& keyboard) {
   char* line = keyboard.buffer;
   const std::size_t held = keyboard.heldCount;
   std::memcpy(line, keyboard.held, held);
@@ -149,24 +149,24 @@ int ReadKeyboardLine(KeyboardLine& keyboard) {
     }
   }
   keyboard.end = length;
-  return 0;
+  return kReadDone;
 }
 
-int ReadNameAnswer(KeyboardLine& keyboard, char* answer, std::size_t& length) {
+ReadStatus ReadNameAnswer(KeyboardLine& keyboard, char* answer, std::size_t& length) {
   if (keyboard.terminal) return ReadTerminalAnswer(keyboard, answer, length);
   length = 0;
   for (;;) {
     if (keyboard.position >= keyboard.end) {
-      const int status = ReadKeyboardLine(keyboard);
+      const ReadStatus status = ReadKeyboardLine(keyboard);
       // A long last line without its line end still gives its bytes.
-      if (status == kEndOfInput && length > 0) return 0;
-      if (status != 0) return status;
+      if (status == kEndOfInput && length > 0) return kReadDone;
+      if (status != kReadDone) return status;
     }
     const char byte = keyboard.buffer[keyboard.position++];
-    if (byte == '\n') return 0;
-    if (byte == '\r' || length == kNameAnswerSize) {
+    if (byte == '\n') return kReadDone;
+    if (byte == '\r' || length == kNameAnswerRead) {
       SkipRestOfLine(keyboard);
-      return 0;
+      return kReadDone;
     }
     answer[length++] = byte;
   }

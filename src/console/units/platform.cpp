@@ -10,11 +10,22 @@
 
 #include <cerrno>
 #include <clocale>
+#include <cstdlib>
+#include <cstring>
+
+#include "console/internal_error.h"
+#include "console/write_all.h"
 
 extern char** environ;
 
 namespace loadgraph {
 namespace {
+
+// SIGXFSZ was ignored already when the program started, and so stays
+// ignored for the print command as well. Taken once: a second start of the
+// console (in a test) finds the program's own disposition.
+bool gFileSizeSignalTaken = false;
+bool gFileSizeSignalIgnoredAtStart = false;
 
 ssize_t SystemRead(int fd, void* buffer, std::size_t length) {
   return ::read(fd, buffer, length);
@@ -72,6 +83,7 @@ int SystemSpawnPrinter(pid_t* pid, int inputFd) {
   sigset_t defaults;
   sigemptyset(&defaults);
   sigaddset(&defaults, SIGPIPE);
+  if (!gFileSizeSignalIgnoredAtStart) sigaddset(&defaults, SIGXFSZ);
   if (failure == 0) failure = posix_spawn_file_actions_adddup2(&actions, inputFd, 0);
   if (failure == 0) failure = posix_spawn_file_actions_adddup2(&actions, 2, 1);
   if (failure == 0) failure = posix_spawnattr_setsigdefault(&attributes, &defaults);
@@ -100,19 +112,43 @@ void SystemIgnoreBrokenPipe() {
   ::signal(SIGPIPE, SIG_IGN);
 }
 
+void SystemIgnoreFileSizeSignal() {
+  if (gFileSizeSignalTaken) return;
+  gFileSizeSignalTaken = true;
+  gFileSizeSignalIgnoredAtStart = ::signal(SIGXFSZ, SIG_IGN) == SIG_IGN;
+}
+
 const char* SystemLocaleCodeset() {
   if (std::setlocale(LC_CTYPE, "") == nullptr) return nullptr;
   return ::nl_langinfo(CODESET);
 }
 
-constexpr PlatformCalls kOwnCalls = {&SystemRead,         &SystemWrite,
-                                     &SystemOpen,         &SystemClose,
-                                     &SystemFtruncate,    &SystemFstat,
-                                     &SystemStat,         &SystemLstat,
-                                     &SystemUnlink,       &SystemIsatty,
-                                     &SystemSpawnPrinter, &SystemWaitpid,
-                                     &SystemPipe2,        &SystemIgnoreBrokenPipe,
-                                     &SystemLocaleCodeset};
+const char* SystemGetenv(const char* name) {
+  return std::getenv(name);
+}
+
+void SystemExitProcess(int status) {
+  ::_exit(status);
+}
+
+constexpr PlatformCalls kOwnCalls = {&SystemRead,
+                                     &SystemWrite,
+                                     &SystemOpen,
+                                     &SystemClose,
+                                     &SystemFtruncate,
+                                     &SystemFstat,
+                                     &SystemStat,
+                                     &SystemLstat,
+                                     &SystemUnlink,
+                                     &SystemIsatty,
+                                     &SystemSpawnPrinter,
+                                     &SystemWaitpid,
+                                     &SystemPipe2,
+                                     &SystemIgnoreBrokenPipe,
+                                     &SystemIgnoreFileSizeSignal,
+                                     &SystemLocaleCodeset,
+                                     &SystemGetenv,
+                                     &SystemExitProcess};
 
 }  // namespace
 
@@ -128,17 +164,29 @@ ssize_t ReadRetrying(int fd, void* buffer, std::size_t length) {
 }
 
 int WriteAll(int fd, const char* bytes, std::size_t length) {
-  while (length > 0) {
-    const ssize_t sent = gPlatform.write(fd, bytes, length);
-    if (sent < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (sent == 0) return ENOSPC;
-    bytes += sent;
-    length -= static_cast<std::size_t>(sent);
-  }
-  return 0;
+  const int error = WriteAll(gPlatform.write, fd, bytes, length);
+  return error == kNothingWritten ? ENOSPC : error;
+}
+
+void LeaveProcess(int status) {
+  gPlatform.exitProcess(status);
+  ::_exit(status);
+}
+
+void StopAtInternalError(const char* what) {
+  constexpr char kWords[] = "loadgraph: internal error: ";
+  // The longest words of the program's own faults fit with room to spare;
+  // longer ones are cut rather than sent in two writes.
+  char line[256];
+  std::size_t length = sizeof kWords - 1;
+  std::memcpy(line, kWords, length);
+  const std::size_t room = sizeof line - 1 - length;
+  const std::size_t size = strnlen(what, room);
+  std::memcpy(line + length, what, size);
+  length += size;
+  line[length++] = '\n';
+  WriteAll(kStderr, line, length);
+  LeaveProcess(2);
 }
 
 }  // namespace loadgraph

@@ -7,9 +7,12 @@
 
 namespace loadgraph {
 
-// Every call the console layer makes into the system goes through this
-// table, so that a test can put a failing stand-in in place of one entry and
-// see the diagnostic of a failure the system will not produce on demand.
+// Every call the program makes into the system goes through this table, so
+// that a test can put a failing stand-in in place of one entry and see the
+// diagnostic of a failure the system will not produce on demand. Only the
+// console's units include it: the run writes on the standard streams
+// through units.h, and the formats stop at an internal error through
+// console/internal_error.h, defined here with the table.
 struct PlatformCalls {
   ssize_t (*read)(int fd, void* buffer, std::size_t length);
   ssize_t (*write)(int fd, const void* buffer, std::size_t length);
@@ -29,10 +32,19 @@ struct PlatformCalls {
   // A write to a pipe whose reader has gone fails with EPIPE instead of
   // ending the process.
   void (*ignoreBrokenPipe)();
+  // A write beyond the limit on file sizes (ulimit -f) fails with EFBIG
+  // instead of ending the process; the print command gets the disposition
+  // back that this program was started with.
+  void (*ignoreFileSizeSignal)();
   // The character set of the locale the environment names (LANG, LC_ALL,
   // LC_CTYPE), after taking it for the character type; null when that
   // locale cannot be had.
   const char* (*localeCodeset)();
+  // The value of an environment variable, or null when it is not set.
+  const char* (*getenv)(const char* name);
+  // Leaves the process at once with the status, flushing and closing
+  // nothing (_exit).
+  void (*exitProcess)(int status);
 };
 
 // The calls in use; the system's own unless a test has replaced some.
@@ -46,10 +58,14 @@ inline constexpr int kStdin = 0;
 inline constexpr int kStdout = 1;
 inline constexpr int kStderr = 2;
 
-// read() and write() retried on EINTR. WriteAll also carries on after a
-// partial write, and returns 0 or the errno value of the failure (ENOSPC
-// when the system takes no byte without saying why).
+// read() retried on EINTR; write() through console/write_all.h, retried and
+// carried on after a partial write. WriteAll returns 0 or the errno value of
+// the failure (ENOSPC when the system takes no byte without saying why).
 ssize_t ReadRetrying(int fd, void* buffer, std::size_t length);
 int WriteAll(int fd, const char* bytes, std::size_t length);
+
+// Leaves the process through exitProcess; a stand-in that comes back is
+// followed by the system's own _exit, so that the caller never goes on.
+[[noreturn]] void LeaveProcess(int status);
 
 }  // namespace loadgraph

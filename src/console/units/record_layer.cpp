@@ -1,6 +1,5 @@
 #include "console/units/record_layer.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "console/cp866.h"
@@ -19,7 +18,7 @@ char gConverted[kUtf8PerByte * (kFrontRoom + kDeviceRecordSize)];
 // not empty wants UTF-8 when it says "UTF-8" or "utf8", in any case.
 bool LocaleNameWantsUtf8() {
   for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const char* name = std::getenv(variable);
+    const char* name = gPlatform.getenv(variable);
     if (name == nullptr || *name == '\0') continue;
     return strcasestr(name, "UTF-8") != nullptr || strcasestr(name, "utf8") != nullptr;
   }

@@ -6,6 +6,7 @@
 #include "console/units/keyboard_channel.h"
 #include "console/units/platform.h"
 #include "console/units/run_diagnostic.h"
+#include "console/utf8.h"
 
 namespace loadgraph {
 namespace {
@@ -18,45 +19,12 @@ void WriteToScreen(const char* bytes, std::size_t length) {
   if (error != 0) StopWriting(Console().screen, error);
 }
 
-bool IsContinuation(char byte) {
-  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-// The length of the UTF-8 sequence a byte begins; 0 for a byte that begins
-// none.
-std::size_t SequenceLength(char byte) {
-  const auto value = static_cast<unsigned char>(byte);
-  if (value < 0x80) return 1;
-  if (value >= 0xC2 && value <= 0xDF) return 2;
-  if (value >= 0xE0 && value <= 0xEF) return 3;
-  if (value >= 0xF0 && value <= 0xF4) return 4;
-  return 0;
-}
-
-// The first bytes of an argument, at most the limit: a cut that would fall
-// inside a UTF-8 character moves in front of it, so that the name stays a
-// valid one. Bytes that form no UTF-8 sequence there (code page 866, say)
-// are cut at the limit as they stand.
-std::size_t CutLength(const char* argument) {
-  std::size_t length = 0;
-  while (length < kArgumentLimit && argument[length] != '\0') ++length;
-  std::size_t lead = length;
-  while (lead > 0 && length - lead < 3 && IsContinuation(argument[lead - 1])) --lead;
-  if (lead == 0) return length;
-  --lead;
-  const std::size_t size = SequenceLength(argument[lead]);
-  if (size <= length - lead) return length;
-  for (std::size_t i = length; i < lead + size; ++i) {
-    if (!IsContinuation(argument[i])) return length;
-  }
-  return lead;
-}
-
 bool TakeArgument(char* name, std::size_t& length) {
   ConsoleState& console = Console();
   if (console.argv == nullptr || console.nextArgument >= console.argc) return false;
   const char* argument = console.argv[console.nextArgument++];
-  length = CutLength(argument);
+  length =
+      Utf8CutLength(argument, strnlen(argument, kArgumentLimit + kCutLookahead), kArgumentLimit);
   std::memcpy(name, argument, length);
   length = TrimBlanks(name, length);
   return true;
@@ -97,9 +65,13 @@ void TakeUnitName(std::int16_t unit, char* name, std::size_t& length) {
   const std::size_t questionLength = NameQuestion(unit, question);
   for (;;) {
     WriteToScreen(question, questionLength);
-    const int status = ReadNameAnswer(Console().keyboard, name, length);
+    char answer[kNameAnswerRead];
+    std::size_t got = 0;
+    const ReadStatus status = ReadNameAnswer(Console().keyboard, answer, got);
     if (status == kEndOfInput) StopRun(Statement::open, name, 0, kNameEndedInput);
-    if (status != 0) StopRun(Statement::open, name, 0, kNameReadFailed);
+    if (status != kReadDone) StopRun(Statement::open, name, 0, kNameReadFailed);
+    length = Utf8CutLength(answer, got, kNameAnswerSize);
+    std::memcpy(name, answer, length);
     length = TrimBlanks(name, length);
     if (length > 0) return;
   }

@@ -1,10 +1,9 @@
 #include "console/units/run_diagnostic.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 
+#include "console/byte_escape.h"
 #include "console/units/decimal_text.h"
 #include "console/units/platform.h"
 #include "console/units/unit_table.h"
@@ -21,38 +20,39 @@ struct ErrnoEntry {
 // Connecting: the system's reasons grouped under the numbers of the run's
 // diagnostics.
 constexpr ErrnoEntry kOpenFailures[] = {
-    {ENOENT, {6416, "no such file or directory", -1}},
-    {ENOTDIR, {6416, "a part of the path is not a directory", -1}},
-    {ENXIO, {6416, "no such device or address", -1}},
-    {ENODEV, {6416, "no such device", -1}},
-    {ELOOP, {6416, "too many levels of symbolic links in the path", -1}},
-    {EACCES, {6414, "permission denied", -1}},
-    {EPERM, {6414, "operation not permitted", -1}},
-    {EISDIR, {6414, "the name is a directory", -1}},
-    {EROFS, {6414, "the file system is read-only", -1}},
-    {ETXTBSY, {6414, "the file is a program being run", -1}},
-    {EBUSY, {6414, "the device is busy", -1}},
-    {EMFILE, {6417, "too many files are open in this program", -1}},
-    {ENFILE, {6417, "too many files are open in the system", -1}},
+    {ENOENT, {kNotFound, "no such file or directory", -1}},
+    {ENOTDIR, {kNotFound, "a part of the path is not a directory", -1}},
+    {ENXIO, {kNotFound, "no such device or address", -1}},
+    {ENODEV, {kNotFound, "no such device", -1}},
+    {ELOOP, {kNotFound, "too many levels of symbolic links in the path", -1}},
+    {EACCES, {kAccessRefused, "permission denied", -1}},
+    {EPERM, {kAccessRefused, "operation not permitted", -1}},
+    {EISDIR, {kAccessRefused, "the name is a directory", -1}},
+    {EROFS, {kAccessRefused, "the file system is read-only", -1}},
+    {ETXTBSY, {kAccessRefused, "the file is a program being run", -1}},
+    {EBUSY, {kAccessRefused, "the device is busy", -1}},
+    {EMFILE, {kTooManyFiles, "too many files are open in this program", -1}},
+    {ENFILE, {kTooManyFiles, "too many files are open in the system", -1}},
     {EEXIST,
-     {6415, "the file was created by another program between the test and its creation", -1}},
-    {EINVAL, {6412, "the system refused the request as invalid", -1}},
-    {ENAMETOOLONG, {6412, "the file name is too long", -1}},
-    {ENOMEM, {6700, "not enough memory for the connection", -1}},
-    {ENOSPC, {6422, "no space left on the device", -1}},
-    {EDQUOT, {6422, "the disk quota is used up", -1}},
+     {kCreatedMeanwhile,
+      "the file was created by another program between the test and its creation", -1}},
+    {EINVAL, {kRequestRefused, "the system refused the request as invalid", -1}},
+    {ENAMETOOLONG, {kRequestRefused, "the file name is too long", -1}},
+    {ENOMEM, {kNoMemory, "not enough memory for the connection", -1}},
+    {ENOSPC, {kNoSpace, "no space left on the device", -1}},
+    {EDQUOT, {kNoSpace, "the disk quota is used up", -1}},
 };
 
 // Writing, and the last writes at the end of the run.
 constexpr ErrnoEntry kWriteFailures[] = {
-    {ENOSPC, {6422, "no space left on the device", -1}},
-    {EDQUOT, {6422, "the disk quota is used up", -1}},
-    {EFBIG, {6422, "the file has reached the largest size allowed", -1}},
-    {EACCES, {6421, "access refused", -1}},
-    {EPERM, {6421, "operation not permitted", -1}},
-    {EAGAIN, {6421, "the region is locked", -1}},
-    {EPIPE, {6421, "the program reading the output has ended", -1}},
-    {EIO, {6421, "input/output error on the device", -1}},
+    {ENOSPC, {kNoSpace, "no space left on the device", -1}},
+    {EDQUOT, {kNoSpace, "the disk quota is used up", -1}},
+    {EFBIG, {kNoSpace, "the file is too large: it has reached the largest size allowed", -1}},
+    {EACCES, {kWriteRefused, "access refused", -1}},
+    {EPERM, {kWriteRefused, "operation not permitted", -1}},
+    {EAGAIN, {kWriteRefused, "the region is locked", -1}},
+    {EPIPE, {kWriteRefused, "the program reading the output has ended", -1}},
+    {EIO, {kWriteRefused, "input/output error on the device", -1}},
 };
 
 template <std::size_t N>
@@ -74,19 +74,6 @@ char* AppendText(char* out, const char* text) {
   return Append(out, text, std::strlen(text));
 }
 
-char EscapeLetter(unsigned char byte) {
-  switch (byte) {
-    case '\n':
-      return 'n';
-    case '\r':
-      return 'r';
-    case '\t':
-      return 't';
-    default:
-      return 0;
-  }
-}
-
 }  // namespace
 
 char* AppendVisible(char* out, const char* text, std::size_t length) {
@@ -96,34 +83,29 @@ char* AppendVisible(char* out, const char* text, std::size_t length) {
       *out++ = text[i];
       continue;
     }
-    *out++ = '\\';
-    if (const char letter = EscapeLetter(byte)) {
-      *out++ = letter;
-    } else {
-      *out++ = static_cast<char>('0' + (byte >> 6));
-      *out++ = static_cast<char>('0' + ((byte >> 3) & 7));
-      *out++ = static_cast<char>('0' + (byte & 7));
-    }
+    out = PlaceByteEscape(byte, out);
   }
   return out;
 }
 
 Failure OpenFailure(int error) {
-  return Lookup(kOpenFailures, error, {6412, "the system refused the request, error", -1});
+  return Lookup(kOpenFailures, error,
+                {kRequestRefused, "the system refused the request, error", -1});
 }
 
 Failure DeviceOpenFailure(int error) {
-  if (error == ENOENT) return {6416, "no such device on this system", -1};
+  if (error == ENOENT) return {kNotFound, "no such device on this system", -1};
   return OpenFailure(error);
 }
 
 Failure PrinterStartFailure(int error) {
-  if (error == ENOENT) return {6416, "the print command lp was not found on the search path", -1};
+  if (error == ENOENT)
+    return {kNotFound, "the print command lp was not found on the search path", -1};
   return OpenFailure(error);
 }
 
 Failure WriteFailure(int error) {
-  return Lookup(kWriteFailures, error, {6421, "the system refused the write, error", -1});
+  return Lookup(kWriteFailures, error, {kWriteRefused, "the system refused the write, error", -1});
 }
 
 void WriteRunDiagnostic(Statement statement, const char* name, std::size_t nameLength,
@@ -148,7 +130,7 @@ void StopRun(Statement statement, const char* name, std::size_t nameLength,
              const Failure& failure) {
   WriteRunDiagnostic(statement, name, nameLength, failure);
   EndOfRun();
-  _exit(1);
+  LeaveProcess(1);
 }
 
 void StopWriting(UnitChannel& channel, int error) {

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "console/units/diagnostic_numbers.h"
+
 namespace loadgraph {
 
 // The statement a failure stopped: connecting a unit, writing its records,
@@ -12,7 +14,7 @@ enum class Statement : std::uint8_t { open, write, close };
 // A failure as the diagnostic gives it: its number, the words that name it
 // and, when detail is not negative, a number behind the words.
 struct Failure {
-  std::int16_t number;
+  DiagnosticNumber number;
   const char* text;
   int detail;
 };
@@ -26,19 +28,22 @@ Failure WriteFailure(int error);
 Failure DeviceOpenFailure(int error);
 Failure PrinterStartFailure(int error);
 
-inline constexpr Failure kUnitTableFull = {6418, "no free entry is left in the unit table", -1};
-inline constexpr Failure kAlreadyConnected = {6413, "the file is already connected to another unit",
-                                              -1};
-inline constexpr Failure kNameEndedInput = {6501, "the input ended while the file name was awaited",
-                                            -1};
-inline constexpr Failure kNameReadFailed = {6501, "reading the file name from the input failed",
-                                            -1};
+inline constexpr Failure kUnitTableFull = {kNoFreeUnit, "no free entry is left in the unit table",
+                                           -1};
+inline constexpr Failure kAlreadyConnected = {kConnectedElsewhere,
+                                              "the file is already connected to another unit", -1};
+inline constexpr Failure kNameEndedInput = {kNameNotRead,
+                                            "the input ended while the file name was awaited", -1};
+inline constexpr Failure kNameReadFailed = {kNameNotRead,
+                                            "reading the file name from the input failed", -1};
 inline constexpr Failure kDanglingLink = {
-    6416, "the name is a symbolic link to a file that does not exist", -1};
+    kNotFound, "the name is a symbolic link to a file that does not exist", -1};
 inline constexpr Failure kZeroByteInName = {
-    6412, "the name holds a zero byte, which no file name may hold", -1};
-inline constexpr Failure kPrinterStatus = {6421, "the print command lp ended with status", -1};
-inline constexpr Failure kPrinterSignal = {6421, "the print command lp was ended by signal", -1};
+    kRequestRefused, "the name holds a zero byte, which no file name may hold", -1};
+inline constexpr Failure kPrinterStatus = {kWriteRefused, "the print command lp ended with status",
+                                           -1};
+inline constexpr Failure kPrinterSignal = {kWriteRefused,
+                                           "the print command lp was ended by signal", -1};
 
 // Appends a name as a terminal may show it: control bytes (below 32, and
 // 127) escaped as \n, \r, \t or three octal digits (\033), every other byte

@@ -40,6 +40,10 @@ void StartConsole(int argc, char** argv) {
   gConsole.argc = argc;
   gConsole.argv = argv;
   gConsole.nextArgument = 1;
+  // A report beyond the limit on file sizes then fails with its diagnostic,
+  // and a file this run created is removed, instead of the process being
+  // killed with the report cut short.
+  gPlatform.ignoreFileSizeSignal();
   const bool inputTerminal = gPlatform.isatty(kStdin) != 0;
   const bool outputTerminal = gPlatform.isatty(kStdout) != 0;
   ResetChannel(gConsole.screen, "CON", 3, ChannelKind::device, kStdout);
@@ -96,6 +100,14 @@ KeyboardReader KeyboardFor(std::int16_t unit) {
     return KeyboardReaderFor(gConsole.keyboard);
   }
   return FailingKeyboardReader();
+}
+
+int WriteToStandardOutput(const char* bytes, std::size_t length) {
+  return WriteAll(kStdout, bytes, length);
+}
+
+void WriteToStandardError(const char* bytes, std::size_t length) {
+  WriteAll(kStderr, bytes, length);
 }
 
 }  // namespace loadgraph

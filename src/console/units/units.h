@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "console/keyboard_reader.h"
@@ -16,8 +17,9 @@ inline constexpr std::int16_t KeyboardUnit = 5;
 inline constexpr std::int16_t ScreenUnit = 6;
 
 // Connects the console channels (one shared channel when standard input and
-// standard output are both terminals) and keeps the command line for the
-// report unit's name.
+// standard output are both terminals), keeps the command line for the
+// report unit's name, and ignores SIGXFSZ, so that a write beyond the limit
+// on file sizes fails with a diagnostic.
 void StartConsole(int argc, char** argv);
 
 // Start of a write statement on a unit: connects it first when needed
@@ -31,5 +33,13 @@ KeyboardReader KeyboardFor(std::int16_t unit);
 // Closes every channel; returns the process exit status (0, or 1 after a
 // failure while closing, which has then been reported).
 int EndOfRun();
+
+// The program's own texts outside the records of its units (the answer to
+// --help, a note or a warning): the bytes as they are, at once, in one
+// write retried after a partial one. On standard output the result is 0 or
+// the errno value of the failure; on standard error a failure is not
+// reported, as there is nowhere left to report it.
+int WriteToStandardOutput(const char* bytes, std::size_t length);
+void WriteToStandardError(const char* bytes, std::size_t length);
 
 }  // namespace loadgraph

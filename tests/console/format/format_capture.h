@@ -6,14 +6,15 @@
 // converter the formats are compiled with.
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/record_sink.h"
+#include "support/iconv_text.h"
 
 namespace loadgraph::testing {
 
@@ -59,20 +60,10 @@ inline std::string FileBytes(const RecordCapture& capture) {
 }
 
 inline std::string ToCp866(std::u8string_view utf8) {
-  iconv_t converter = iconv_open("CP866", "UTF-8");
-  EXPECT_NE(converter, reinterpret_cast<iconv_t>(-1)) << "no CP866 converter";
-  if (converter == reinterpret_cast<iconv_t>(-1)) return {};
-  std::string in(reinterpret_cast<const char*>(utf8.data()), utf8.size());
-  std::string out(in.size(), '\0');
-  char* inPointer = in.data();
-  char* outPointer = out.data();
-  std::size_t inLeft = in.size();
-  std::size_t outLeft = out.size();
-  const std::size_t result = iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft);
-  iconv_close(converter);
-  EXPECT_NE(result, static_cast<std::size_t>(-1)) << "text not convertible to CP866";
-  out.resize(out.size() - outLeft);
-  return out;
+  const std::optional<std::string> bytes = IconvText(
+      std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()), "UTF-8", "CP866");
+  EXPECT_TRUE(bytes) << "no code page 866 form of the text";
+  return bytes.value_or("");
 }
 
 }  // namespace loadgraph::testing

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,7 +71,8 @@ TEST_F(ChannelRuns, ArgumentIsCutTo80CharactersAndTrimmed) {
 
 // An argument longer than 80 bytes is cut in front of a UTF-8 character
 // that the 80th byte would split; bytes that are no UTF-8 sequence are cut
-// at 80 as they stand.
+// at 80 as they stand, and so are the forms that only look like one: an
+// overlong form, a surrogate, a code point past U+10FFFF.
 TEST_F(ChannelRuns, ArgumentCutKeepsWholeUtf8Characters) {
   std::string cyrillic = "a";
   for (int i = 0; i < 45; ++i) cyrillic += "Ж";
@@ -78,18 +80,49 @@ TEST_F(ChannelRuns, ArgumentCutKeepsWholeUtf8Characters) {
   const struct {
     std::string argument, name;
   } cases[] = {
-      {cyrillic, cyrillic.substr(0, 79)},  // two-byte letters, the 40th split
-      {a78 + "€x", a78},                   // a three-byte sign split after two
-      {a77 + "\U0001F600", a77},           // a four-byte sign split after three
-      {a79 + "Ж", a79},                    // only the lead byte within the limit
-      {a78 + "Жb", a78 + "Ж"},             // the letter ends at the limit: kept
-      {a79 + "\xa0\xa1", a79 + "\xa0"},    // code page 866 letters: cut at 80
+      {cyrillic, cyrillic.substr(0, 79)},                // two-byte letters, the 40th split
+      {a78 + "€x", a78},                                 // a three-byte sign split after two
+      {a77 + "\U0001F600", a77},                         // a four-byte sign split after three
+      {a79 + "Ж", a79},                                  // only the lead byte within the limit
+      {a78 + "Жb", a78 + "Ж"},                           // the letter ends at the limit: kept
+      {a79 + "\xa0\xa1", a79 + "\xa0"},                  // code page 866 letters: cut at 80
+      {a78 + "\xE0\x80\x80", a78 + "\xE0\x80"},          // overlong
+      {a78 + "\xED\xA0\x80", a78 + "\xED\xA0"},          // surrogate
+      {a77 + "\xF4\x90\x80\x80", a77 + "\xF4\x90\x80"},  // 0x110000
   };
   for (const auto& c : cases) {
     const ProbeResult result = RunProbe(Run({c.argument}, "w 1  x", ""));
     EXPECT_EQ(result.status, 0) << c.name;
     EXPECT_EQ(ReadFile(Path(c.name)), " x\r\n") << c.name;
     std::filesystem::remove(Path(c.name));
+  }
+}
+
+// The answer to the file-name question keeps its first 81 bytes, with the
+// cut moved in front of a UTF-8 character that it would split, as the
+// argument's; from a file and from a pipe alike.
+TEST_F(ChannelRuns, AnswerCutKeepsWholeUtf8Characters) {
+  const std::string a78(78, 'a'), a79(79, 'a'), a80(80, 'a'), b80(80, 'b');
+  const struct {
+    std::string answer, name;
+  } cases[] = {
+      {b80 + "я.txt", b80},                      // the letter's second byte behind the limit
+      {a79 + "€x", a79},                         // a three-byte sign split after two
+      {a78 + "\U0001F600", a78},                 // a four-byte sign split after three
+      {a79 + "Жb", a79 + "Ж"},                   // the letter ends at the limit: kept
+      {a80 + "\xa0\xa1", a80 + "\xa0"},          // code page 866 letters: cut at 81
+      {a79 + "\xE0\x80\x80", a79 + "\xE0\x80"},  // overlong: cut at 81 as well
+  };
+  for (const InputKind kind : {InputKind::file, InputKind::pipe}) {
+    for (const auto& c : cases) {
+      ProbeRun run = Run({}, "w 1  x", c.answer + "\n");
+      run.inputKind = kind;
+      const ProbeResult result = RunProbe(run);
+      EXPECT_EQ(result.status, 0) << c.name;
+      EXPECT_EQ(ReadFile(Path(c.name)), " x\r\n") << c.name;
+      std::filesystem::remove(Path(c.name));
+      EXPECT_TRUE(std::filesystem::is_empty(dir)) << c.name;
+    }
   }
 }
 
@@ -211,6 +244,27 @@ TEST_F(PrinterRuns, ReceiveTheReportInUtf8) {
     EXPECT_EQ(result.screen, "a\r\n") << name;
     EXPECT_EQ(ReadFile(Path("printed")), "Пик ╔═╗\r\n\r\nx\r\n") << name;
     EXPECT_EQ(ReadFile(Path("printed.args")), "-t\nloadgraph\n") << name;
+  }
+}
+
+// The program ignores SIGXFSZ for itself; the print command gets it the way
+// the program was started with it: at its default, or ignored when the
+// caller ignored it.
+TEST_F(PrinterRuns, GetTheFileSizeSignalAsTheProgramGotIt) {
+  WriteFile(Path("bin/lp"),
+            "#!/bin/sh\ngrep SigIgn /proc/$$/status > \"$LP_CAPTURE.ignored\"\n"
+            "cat > /dev/null\n");
+  const unsigned long long fileSizeBit = 1ull << (SIGXFSZ - 1);
+  const std::vector<std::string> ignoring = {"sh", "-c", "trap '' XFSZ; exec \"$0\" \"$@\""};
+  for (const bool ignoredByCaller : {false, true}) {
+    ProbeRun run = PrinterRun("PRN", "0");
+    if (ignoredByCaller) run.wrapper = ignoring;
+    const ProbeResult result = RunProbe(run);
+    EXPECT_EQ(result.status, 0) << result.errors;
+    const std::string line = ReadFile(Path("printed.ignored"));
+    ASSERT_EQ(line.rfind("SigIgn:\t", 0), 0u) << line;
+    const unsigned long long ignored = std::stoull(line.substr(8), nullptr, 16);
+    EXPECT_EQ((ignored & fileSizeBit) != 0, ignoredByCaller) << line;
   }
 }
 

@@ -75,14 +75,14 @@ void ReadLine(const KeyboardReader& keyboard) {
   for (;;) {
     const int c = loadgraph::NextChar(keyboard);
     if (c < 0 || c > 255) {
-      loadgraph::EndInput(keyboard, c);
+      loadgraph::EndInput(keyboard, static_cast<loadgraph::ReadStatus>(c));
       LogStatus(c);
       return;
     }
     if (c == '\r' || c == '\n') {
       loadgraph::StepBack(keyboard);
       loadgraph::FinishLine(keyboard);
-      loadgraph::EndInput(keyboard, 0);
+      loadgraph::EndInput(keyboard, loadgraph::kReadDone);
       Log("[", 1);
       Log(text, length);
       Log("]\n", 2);
@@ -99,14 +99,14 @@ void ReadRefused(const KeyboardReader& keyboard) {
   for (;;) {
     const int c = loadgraph::NextChar(keyboard);
     if (c < 0 || c > 255) {
-      loadgraph::EndInput(keyboard, c);
+      loadgraph::EndInput(keyboard, static_cast<loadgraph::ReadStatus>(c));
       LogStatus(c);
       return;
     }
     if (c == ' ' || c == '\r' || c == '\n') break;
     if (length < sizeof text) text[length++] = static_cast<char>(c);
   }
-  loadgraph::EndInput(keyboard, 6101);
+  loadgraph::EndInput(keyboard, loadgraph::kIntegerBadCharacter);
   Log("?", 1);
   Log(text, length);
   Log("\n", 1);

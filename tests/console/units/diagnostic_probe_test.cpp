@@ -114,14 +114,13 @@ TEST_F(RealFailures, FullDeviceIsF6422WhileWritingAndClosing) {
   EXPECT_EQ(closing.screen, "after\r\n");
 }
 
-// Files may grow to 512 bytes only (the file-size limit, its signal
-// ignored), so a block of the report cannot be written while the short
-// diagnostic still can. A file this run created and could not write is
-// removed; a file that was there before is left.
+// Files may grow to 512 bytes only (the file-size limit, whose signal the
+// console ignores from its start), so a block of the report cannot be
+// written while the short diagnostic still can. A file this run created and
+// could not write is removed; a file that was there before is left.
 TEST_F(RealFailures, FileThatCannotBeWrittenIsRemovedWhenTheRunCreatedIt) {
-  const std::vector<std::string> limit = {"sh", "-c",
-                                          "trap '' XFSZ; ulimit -f 1; exec \"$0\" \"$@\""};
-  const char* kTooLarge = "the file has reached the largest size allowed";
+  const std::vector<std::string> limit = {"sh", "-c", "ulimit -f 1; exec \"$0\" \"$@\""};
+  const char* kTooLarge = "the file is too large: it has reached the largest size allowed";
   const ProbeResult writing = Run("new.txt", "l 1 1100", limit);
   EXPECT_EQ(writing.status, 1);
   EXPECT_EQ(writing.errors, Diagnostic("F6422: WRITE(new.txt", kTooLarge));

@@ -86,6 +86,26 @@ TEST_F(TerminalRuns, NameAnswerLosesOnlyItsLineEnd) {
   }
 }
 
+// A typed name longer than 81 bytes keeps 81, the cut moved in front of a
+// UTF-8 character that it would split; the rest of the line is dropped.
+TEST_F(TerminalRuns, NameAnswerCutKeepsWholeUtf8Characters) {
+  const std::string a78(78, 'a'), a80(80, 'a'), b80(80, 'b');
+  const struct {
+    std::string typed, name;
+  } cases[] = {
+      {b80 + "я.txt", b80},
+      {a78 + "\U0001F600" + std::string(40, 'z'), a78},
+      {a80 + "\xa0\xa1", a80 + "\xa0"},
+  };
+  for (const auto& c : cases) {
+    const ProbeResult result = Run({}, "w 1  x", c.typed + "\n");
+    EXPECT_EQ(result.status, 0) << c.name;
+    EXPECT_EQ(ReadFile(dir + "/" + c.name), " x\r\n") << c.name;
+    std::filesystem::remove(dir + "/" + c.name);
+    EXPECT_TRUE(std::filesystem::is_empty(dir)) << c.name;
+  }
+}
+
 // Code page 866 becomes UTF-8 on a terminal whose locale wants it; the
 // report file keeps its code page 866 bytes. A locale this machine does not
 // have is taken by its name: the first of LC_ALL, LC_CTYPE and LANG that is

@@ -17,7 +17,7 @@ std::string TakeLine(const KeyboardReader& keyboard) {
   for (;;) {
     const int c = NextChar(keyboard);
     if (c < 0 || c > 255) {
-      EndInput(keyboard, c);
+      EndInput(keyboard, static_cast<ReadStatus>(c));
       return "#" + std::to_string(c);
     }
     if (c == '\r' || c == '\n') {
@@ -140,7 +140,7 @@ TEST(KeyboardReads, KeepTheRestOfARefusedLineOnlyWithTwoChannels) {
     const KeyboardReader keyboard = KeyboardFor(KeyboardUnit);
     BeginInput(keyboard);
     EXPECT_EQ(NextChar(keyboard), 'a');
-    EndInput(keyboard, 6101);
+    EndInput(keyboard, kIntegerBadCharacter);
     EXPECT_EQ(TakeLine(keyboard), shared ? "ef" : "b cd") << shared;
   }
 }

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -127,27 +124,22 @@ TEST(FileRecords, LeaveInBlocksOf1024Bytes) {
 
 // Keeps the locale variables of the process as they were around a test that
 // sets them.
-class EnvironmentScope {
- public:
-  EnvironmentScope() {
-    for (std::size_t i = 0; i < kNames.size(); ++i) {
-      if (const char* value = std::getenv(kNames[i])) saved_[i] = value;
-    }
-  }
-  ~EnvironmentScope() {
-    for (std::size_t i = 0; i < kNames.size(); ++i) {
-      if (saved_[i]) {
-        setenv(kNames[i], saved_[i]->c_str(), 1);
-      } else {
-        unsetenv(kNames[i]);
-      }
-    }
-  }
-
- private:
-  static constexpr std::array<const char*, 3> kNames = {"LC_ALL", "LC_CTYPE", "LANG"};
-  std::array<std::optional<std::string>, 3> saved_;
+// The environment as the platform seam gives it: LC_ALL, LC_CTYPE and LANG
+// of the case in hand, null for a variable that is not set.
+struct LocaleNames {
+  const char* all;
+  const char* ctype;
+  const char* lang;
 };
+LocaleNames gNames;
+
+const char* NamesGetenv(const char* name) {
+  const std::string variable = name;
+  if (variable == "LC_ALL") return gNames.all;
+  if (variable == "LC_CTYPE") return gNames.ctype;
+  if (variable == "LANG") return gNames.lang;
+  return nullptr;
+}
 
 const char* Utf8Codeset() {
   return "UTF-8";
@@ -161,29 +153,38 @@ const char* NoLocale() {
 
 // The locale is asked through the platform seam, once, when a terminal is
 // first written; its answer decides whether the code page bytes go out as
-// they are or as UTF-8. A locale that cannot be had is taken by its name.
+// they are or as UTF-8. A locale that cannot be had is taken by its name:
+// the first of LC_ALL, LC_CTYPE and LANG that is set and not empty.
 TEST(TerminalRecords, GoOutAsUtf8OnlyWhenTheLocaleAsksForIt) {
+  const std::string utf8 = "Пик ╔═╗";
+  const std::string cp866 = "\x8f\xa8\xaa \xc9\xcd\xbb";
   const struct {
     const char* (*codeset)();
-    const char* lang;
+    LocaleNames names;
     std::string bytes;
-  } cases[] = {{&Utf8Codeset, "C", "Пик ╔═╗"},
-               {&OtherCodeset, "xx_XX.UTF-8", "\x8f\xa8\xaa \xc9\xcd\xbb"},
-               {&NoLocale, "C", "\x8f\xa8\xaa \xc9\xcd\xbb"},
-               {&NoLocale, "xx_XX.UTF-8", "Пик ╔═╗"}};
-  const EnvironmentScope environment;
-  unsetenv("LC_ALL");
-  unsetenv("LC_CTYPE");
+  } cases[] = {
+      {&Utf8Codeset, {nullptr, nullptr, "C"}, utf8},
+      {&OtherCodeset, {nullptr, nullptr, "xx_XX.UTF-8"}, cp866},
+      {&NoLocale, {nullptr, nullptr, "C"}, cp866},
+      {&NoLocale, {nullptr, nullptr, "xx_XX.UTF-8"}, utf8},
+      {&NoLocale, {nullptr, nullptr, nullptr}, cp866},
+      {&NoLocale, {"", "xx_XX.utf8", "C"}, utf8},
+      {&NoLocale, {"C", "xx_XX.UTF-8", "xx_XX.UTF-8"}, cp866},
+      {&NoLocale, {nullptr, "", "xx_XX.Utf-8"}, utf8},
+  };
   for (const auto& c : cases) {
     CaptureScope capture;
-    setenv("LANG", c.lang, 1);
+    gNames = c.names;
+    gPlatform.getenv = &NamesGetenv;
     gPlatform.localeCodeset = c.codeset;
     Console().localeChecked = false;
     static UnitChannel channel;
     ResetChannel(channel, "CON", 3, ChannelKind::device, kHandle);
     channel.terminalOutput = true;
     Send(channel, {{" \x8f\xa8\xaa \xc9\xcd\xbb", true}});
-    EXPECT_EQ(gCaptured[kHandle].bytes, c.bytes);
+    EXPECT_EQ(gCaptured[kHandle].bytes, c.bytes)
+        << (c.names.all ? c.names.all : "-") << " " << (c.names.ctype ? c.names.ctype : "-") << " "
+        << (c.names.lang ? c.names.lang : "-");
   }
   Console().localeChecked = false;
 }

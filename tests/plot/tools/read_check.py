@@ -29,9 +29,9 @@ from report_golden import CASES as GOLDEN_CASES  # noqa: E402
 # hours of use, as typed.
 RANGE_CASES = [(region, load, hours) for region in '1234' for load in ('1000', '120000')
                for hours in ('4000', '8760')]
-# Input that ends while a refused answer stands in its field: the run goes
-# on with it, and some fields are too narrow for what follows.
-EARLY_END_CASES = [('4', '999999'), ('2', '120000', '99999'), ('3', '120000', '-99999')]
+# The golden reports of answers outside the ranges whose values are too wide
+# for some fields (no accepted answers give such a report).
+ASTERISK_CASES = ['early_4_999999', 'early_2_120000_99999', 'early_3_120000_-99999']
 
 # Where each field of a row starts (its first column) and how it is printed:
 # (column, width, decimals).
@@ -145,20 +145,20 @@ def main():
     tools = (loadgraph, report_values, study_values)
     failures, asterisk_reports = [], 0
     with tempfile.TemporaryDirectory() as scratch:
-        for answers in RANGE_CASES + EARLY_END_CASES:
+        for answers in RANGE_CASES:
             path = os.path.join(scratch, 'report_%s.txt' % '_'.join(answers))
             subprocess.run([loadgraph, path], input=('\n'.join(answers) + '\n').encode(),
                            stdout=subprocess.DEVNULL, check=True)
-            found, asterisks = check_report(tools, path, answers, scratch)
-            failures += found
-            asterisk_reports += asterisks > 0
+            failures += check_report(tools, path, answers, scratch)[0]
         for name, answers in GOLDEN_CASES.items():
             path = os.path.join(data_dir, 'report_%s.cp866' % name)
-            failures += check_report(tools, path, answers, scratch)[0]
-    # The early ends are there for their asterisks; a case that no longer
-    # shows any would test nothing of them.
-    if asterisk_reports < len(EARLY_END_CASES):
-        failures.append('only %d of the early-end reports show asterisks' % asterisk_reports)
+            found, asterisks = check_report(tools, path, answers, scratch)
+            failures += found
+            asterisk_reports += name in ASTERISK_CASES and asterisks > 0
+    # Those cases are there for their asterisks; one that no longer shows any
+    # would test nothing of them.
+    if asterisk_reports < len(ASTERISK_CASES):
+        failures.append('only %d of the reports of asterisks show any' % asterisk_reports)
     for failure in failures:
         print(failure)
     return 1 if failures else 0

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "plot/plot_error.h"
-#include "plot/report_reader.h"
+#include "plot/read/plot_error.h"
+#include "plot/read/report_reader.h"
 
 namespace {
 

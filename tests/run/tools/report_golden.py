@@ -26,6 +26,15 @@ CASES = {
     'centre_50000_6000': ('2', '50000', '6000'),
     'north_1000_4000': ('1', '1000', '4000'),
     'south_87654.3_7777.7': ('3', '87654.3', '7777.7'),
+    # Studies of answers outside the accepted ranges, which the dialogue
+    # never lets through: reports no accepted study has, some with fields
+    # too narrow for their values.
+    'early_4_999999': ('4', '999999', '0'),
+    'early_2_120000_99999': ('2', '120000', '99999'),
+    'early_3_120000_-99999': ('3', '120000', '-99999'),
+    'hours_2_60000_3999': ('2', '60000', '3999'),
+    'hours_4_120000_8761': ('4', '120000', '8761'),
+    'load_2_999_6000': ('2', '999', '6000'),
 }
 
 ANNUAL_TITLE = '        ГОДОВОЙ ГРАФИК МАКСИМАЛЬНЫХ И СРЕДНЕМЕСЯЧНЫХ НАГРУЗОК'

@@ -9,16 +9,15 @@
 //                                           of hour K and the K-th points
 //                                           of both integral curves
 //
-// The curve points are stepped by the calculation library exactly as the
-// daily table does while it writes its rows.
+// The curve points are those the calculation library holds in the study,
+// which the daily table prints.
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "calc/integral_curve.h"
-#include "run/report_study.h"
+#include "run/report/report_study.h"
 
 namespace {
 
@@ -43,19 +42,17 @@ int main(int argc, char** argv) {
   const float hours = std::strtof(argv[3], &end);
   if (*end != '\0') return 1;
 
-  loadgraph::LoadStudy study =
+  const loadgraph::LoadStudy study =
       loadgraph::testing::ComputeStudy(static_cast<std::int32_t>(region), load, hours);
   for (int m = 1; m <= 12; ++m) {
     std::printf("month %d %08x %08x\n", m, Bits(study.monthlyPeak(m)), Bits(study.monthlyMean(m)));
   }
-  loadgraph::StartIntegralCurves(study);
   for (int k = 1; k <= 24; ++k) {
-    const loadgraph::IntegralCurvePoint w = loadgraph::WinterCurvePoint(study, k);
-    const loadgraph::IntegralCurvePoint s = loadgraph::SummerCurvePoint(study, k);
+    const loadgraph::IntegralCurvePoint& w = study.winterCurve(k);
+    const loadgraph::IntegralCurvePoint& s = study.summerCurve(k);
     std::printf("hour %d %08x %08x %08x %08x %08x %08x\n", k, Bits(study.winterHourly(k)),
                 Bits(study.summerHourly(k)), Bits(w.level), Bits(w.energy), Bits(s.level),
                 Bits(s.energy));
-    loadgraph::AdvanceIntegralCurves(study, k);
   }
   return 0;
 }

@@ -1,0 +1,196 @@
+#include "plot/draw/picture.h"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+#include <cairo.h>
+
+#include <memory>
+#include <new>
+
+#include "console/utf8.h"
+#include "plot/draw/draw_page.h"
+#include "plot/draw/page_text.h"
+#include "plot/draw/png_file.h"
+#include "plot/layout/layout.h"
+
+namespace loadgraph::plot {
+
+namespace {
+
+// A4 landscape in PDF points.
+constexpr double kA4Width = 841.89;
+constexpr double kA4Height = 595.28;
+
+struct SurfaceDeleter {
+  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+struct ContextDeleter {
+  void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+using Context = std::unique_ptr<cairo_t, ContextDeleter>;
+
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  try {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+  } catch (const std::bad_alloc&) {
+    return CAIRO_STATUS_NO_MEMORY;
+  }
+}
+
+void Check(cairo_status_t status) {
+  if (status != CAIRO_STATUS_SUCCESS) throw PictureError(cairo_status_to_string(status));
+}
+
+Surface VectorSurface(PictureFormat format, std::string& bytes, double width, double height) {
+  if (format == PictureFormat::pdf) {
+    Surface surface(cairo_pdf_surface_create_for_stream(AppendBytes, &bytes, width, height));
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "loadgraph-plot");
+    return surface;
+  }
+  Surface surface(cairo_svg_surface_create_for_stream(AppendBytes, &bytes, width, height));
+  // Pixels, so that the picture has the size asked for wherever it is shown.
+  cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PX);
+  return surface;
+}
+
+struct PageSize {
+  double width, height;
+};
+
+PageSize SizeOf(const PictureOptions& options) {
+  if (options.format == PictureFormat::pdf) return {kA4Width, kA4Height};
+  return {static_cast<double>(options.width), static_cast<double>(options.height)};
+}
+
+void AppendXmlEscaped(std::string& out, std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = Utf8SequenceLength(text, at);
+    const char c = text[at];
+    if (length == 0 || (length == 1 && static_cast<unsigned char>(c) < 0x20 && c != '\t' &&
+                        c != '\n' && c != '\r')) {
+      out += "\uFFFD";
+    } else if (c == '&') {
+      out += "&amp;";
+    } else if (c == '<') {
+      out += "&lt;";
+    } else if (c == '>') {
+      out += "&gt;";
+    } else if (text.substr(at, length) == "\uFFFE" || text.substr(at, length) == "\uFFFF") {
+      out += "\uFFFD";
+    } else {
+      out.append(text.substr(at, length));
+    }
+    at += length == 0 ? 1 : length;
+  }
+}
+
+// The pages of a picture: all the studies on one, or with their days as
+// placed one for each study.
+struct Pages {
+  std::span<const Study> studies;
+  std::span<const PlacedStudy> placed;
+  const PictureOptions& options;
+
+  std::size_t Count() const { return placed.empty() ? 1 : studies.size(); }
+
+  PageLayout Page(std::size_t page, const MeasureText& measure) const {
+    const PageSize size = SizeOf(options);
+    if (placed.empty()) {
+      return LayOutPage(studies, size.width, size.height, options.fit, measure);
+    }
+    return LayOutPlacementPage(studies[page], placed[page], options.zones, size.width, size.height,
+                               options.fit, measure);
+  }
+};
+
+// A page laid out with its texts measured on the surface it is drawn on
+// (an image's font options hint glyph metrics to whole pixels, vectors' do
+// not), or on one of the same kind.
+PageLayout LayOutOn(cairo_surface_t* surface, const Pages& pages, std::size_t page) {
+  Check(cairo_surface_status(surface));
+  const Context cr(cairo_create(surface));
+  Check(cairo_status(cr.get()));
+  return pages.Page(page, PangoMeasure(cr.get()));
+}
+
+PageLayout LayOutPages(const Pages& pages, std::size_t page) {
+  if (pages.options.format == PictureFormat::png) {
+    const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1));
+    return LayOutOn(surface.get(), pages, page);
+  }
+  std::string bytes;
+  const PageSize size = SizeOf(pages.options);
+  const Surface surface = VectorSurface(pages.options.format, bytes, size.width, size.height);
+  return LayOutOn(surface.get(), pages, page);
+}
+
+// Each page laid out and drawn in turn, a new page of the surface begun
+// between two.
+void Draw(cairo_surface_t* surface, const Pages& pages) {
+  Check(cairo_surface_status(surface));
+  const Context cr(cairo_create(surface));
+  for (std::size_t page = 0; page < pages.Count(); ++page) {
+    if (page > 0) cairo_show_page(cr.get());
+    DrawPage(cr.get(), LayOutOn(surface, pages, page));
+    Check(cairo_status(cr.get()));
+  }
+}
+
+}  // namespace
+
+PageLayout LayOutPicture(std::span<const Study> studies, const PictureOptions& options) {
+  return LayOutPages({studies, {}, options}, 0);
+}
+
+PageLayout LayOutPicture(const Study& study, const PlacedStudy& placed,
+                         const PictureOptions& options) {
+  return LayOutPages({std::span(&study, 1), std::span(&placed, 1), options}, 0);
+}
+
+std::string RenderPicture(std::span<const Study> studies, const PictureOptions& options,
+                          std::span<const PlacedStudy> placed) {
+  const Pages pages{studies, placed, options};
+  if (!placed.empty() && placed.size() != studies.size()) {
+    throw PictureError("the placements are not those of the studies");
+  }
+  if (pages.Count() > 1 && options.format != PictureFormat::pdf) {
+    throw PictureError("a PNG or an SVG has one page, for one study's placements");
+  }
+  const std::string title = DocumentTitle(studies);
+  if (options.format == PictureFormat::png) {
+    const Surface surface(
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, options.width, options.height));
+    Draw(surface.get(), pages);
+    cairo_surface_flush(surface.get());
+    return EncodePng({cairo_image_surface_get_data(surface.get()),
+                      cairo_image_surface_get_width(surface.get()),
+                      cairo_image_surface_get_height(surface.get()),
+                      cairo_image_surface_get_stride(surface.get())});
+  }
+  std::string bytes;
+  const PageSize size = SizeOf(options);
+  const Surface surface = VectorSurface(options.format, bytes, size.width, size.height);
+  if (options.format == PictureFormat::pdf) {
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
+  }
+  Draw(surface.get(), pages);
+  cairo_surface_finish(surface.get());
+  Check(cairo_surface_status(surface.get()));
+  if (options.format == PictureFormat::svg) return WithSvgTitle(std::move(bytes), title);
+  return bytes;
+}
+
+std::string WithSvgTitle(std::string svg, std::string_view title) {
+  const std::size_t open = svg.find("<svg");
+  const std::size_t end = open == std::string::npos ? open : svg.find('>', open);
+  if (end == std::string::npos) throw PictureError("the SVG has no <svg> element");
+  std::string element = "<title>";
+  AppendXmlEscaped(element, title);
+  element += "</title>";
+  svg.insert(end + 1, element);
+  return svg;
+}
+
+}  // namespace loadgraph::plot

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <span>
+#include <stdexcept>
+#include <string>
+
+#include "plot/layout/layout.h"
+#include "plot/read/study.h"
+
+namespace loadgraph::plot {
+
+enum class PictureFormat { pdf, png, svg };
+
+struct PictureOptions {
+  PictureFormat format = PictureFormat::pdf;
+  int width = 1600;    // PNG only, in pixels
+  int height = 1000;   // PNG only, in pixels
+  bool fit = false;    // vertical axes narrowed to the data instead of from zero
+  bool zones = false;  // on the pages of placements, the zones' boundaries drawn
+};
+
+// A failure of the drawing library (out of memory, a surface that cannot be made).
+struct PictureError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The page of the given studies as RenderPicture lays it out: on the page
+// size of the format, its texts measured by pango on a surface of the
+// format's kind (an image for a PNG, vectors for a PDF or an SVG).
+PageLayout LayOutPicture(std::span<const Study> studies, const PictureOptions& options);
+
+// The page of one study with its days as placed, as RenderPicture lays it
+// out.
+PageLayout LayOutPicture(const Study& study, const PlacedStudy& placed,
+                         const PictureOptions& options);
+
+// Draws the page of the given studies (the title block, the annual graph,
+// the daily graphs and their integral curves, the keys and the legend) and
+// returns the bytes of the PDF, PNG or SVG file; a PDF carries the studies'
+// names as its Title, an SVG as its <title>. Given the studies' days as
+// placed (one for each study), each study has a page of its own with its
+// placements instead: a PDF has a page for each, a PNG or an SVG takes one
+// study alone. Throws PictureError on a failure of the library, or for
+// several studies' placements in a PNG or an SVG.
+std::string RenderPicture(std::span<const Study> studies, const PictureOptions& options,
+                          std::span<const PlacedStudy> placed = {});
+
+// The SVG document with a <title> of the text (XML-escaped; characters that
+// XML does not allow as U+FFFD) as the first element of its <svg>.
+std::string WithSvgTitle(std::string svg, std::string_view title);
+
+}  // namespace loadgraph::plot

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+
+namespace loadgraph::plot {
+
+// Every call that loadgraph-plot makes into the system to make, write,
+// replace and remove files (its output, the temporary file it is written to
+// first, and the workbook's private file) goes through this table, so that
+// a test can put a failing stand-in in place of one entry and see what a
+// failure the system will not produce on demand says and leaves behind.
+// Looking at files (stat, readlink) and reading reports do not go through
+// it.
+struct FileCalls {
+  int (*open)(const char* path, int flags, mode_t mode);
+  // mkostemp and mkdtemp: a new file or folder of a name made of the
+  // pattern, whose last six letters are replaced.
+  int (*makeTemporaryFile)(char* pattern, int flags);
+  char* (*makeTemporaryFolder)(char* pattern);
+  ssize_t (*read)(int fd, void* buffer, std::size_t length);
+  ssize_t (*write)(int fd, const void* buffer, std::size_t length);
+  int (*fsync)(int fd);
+  int (*fchmod)(int fd, mode_t mode);
+  int (*fchown)(int fd, uid_t owner, gid_t group);
+  int (*close)(int fd);
+  int (*rename)(const char* from, const char* to);
+  int (*unlink)(const char* path);
+  int (*rmdir)(const char* path);
+};
+
+// The calls in use; the system's own unless a test has replaced some.
+extern FileCalls gFileCalls;
+
+// The system's own calls, for a test to put back.
+extern const FileCalls kSystemFileCalls;
+
+}  // namespace loadgraph::plot

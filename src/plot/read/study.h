@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace loadgraph::plot {
+
+// A number of a report as printed there; empty where the report shows a field
+// of asterisks (a value too wide for its field).
+using Reading = std::optional<double>;
+
+// The decimals a report prints its loads (MW) and its energies (thousand
+// MWh) with, and so every number read from it has.
+constexpr int kLoadDecimals = 0;
+constexpr int kEnergyDecimals = 3;
+
+// A value field as loadgraph prints it: at most `width` characters, with
+// exactly `decimals` digits after the point.
+struct FieldShape {
+  int width;
+  int decimals;
+};
+constexpr FieldShape kMonthLoadField{8, kLoadDecimals};  // monthly maximum and mean, MW
+constexpr FieldShape kHourLoadField{9, kLoadDecimals};   // hourly load and curve level, MW
+constexpr FieldShape kEnergyField{9, kEnergyDecimals};   // curve energy, thousand MWh
+
+// The three answers of a study as a planner types them: the region's code
+// (1 north, 2 centre, 3 south, 4 far south), the annual maximum in MW and
+// the hours of use of the maximum, both whole numbers.
+struct StudyInputs {
+  int regionCode;
+  int peakLoad;
+  int peakHours;
+
+  friend bool operator==(const StudyInputs&, const StudyInputs&) = default;
+};
+
+// The two tables of one report, as the companion reads them back. Index 0 of
+// every array is month 1, hour 1 or point 0 of the integral curve.
+struct Study {
+  std::string path;  // the report's name as given on the command line ("-": standard input)
+  // How the study is named on the page and in every table, as UTF-8 text:
+  // its recovered inputs, its --label, or its file's base name.
+  std::string name;
+  std::optional<StudyInputs> inputs;  // as recovered; none: not recovered
+  // Lines the page shows under the study's name: what in the study lies
+  // outside what the model holds to (loads above the annual maximum,
+  // negative loads), or that its inputs were not recovered.
+  std::vector<std::string> notes;
+  std::array<Reading, 12> monthlyPeak;   // MW
+  std::array<Reading, 12> monthlyMean;   // MW
+  std::array<Reading, 24> winterHourly;  // MW, hour h at index h - 1
+  std::array<Reading, 24> summerHourly;  // MW
+  // The integral curves: point 0 is the origin (level 0 MW, energy 0), then
+  // the 24 points of the report's rows.
+  std::array<Reading, 25> winterLevel;   // MW
+  std::array<Reading, 25> winterEnergy;  // thousand MWh
+  std::array<Reading, 25> summerLevel;   // MW
+  std::array<Reading, 25> summerEnergy;  // thousand MWh
+};
+
+// The annual maximum the study was asked for: the recovered maximum, else
+// January's printed maximum, which the model makes the annual maximum (the
+// two are the same where both are known). Nothing when neither is.
+inline Reading AnnualMaximum(const Study& study) {
+  if (study.inputs) return study.inputs->peakLoad;
+  return study.monthlyPeak[0];
+}
+
+}  // namespace loadgraph::plot

@@ -1,0 +1,136 @@
+#include "plot/recover/model_limits.h"
+
+#include <array>
+#include <cstddef>
+
+#include "calc/load_excess.h"
+#include "calc/load_study.h"
+#include "plot/read/number_text.h"
+
+namespace loadgraph::plot {
+namespace {
+
+// A printed load and where it stands, as loadgraph's warning names it.
+struct PrintedLoad {
+  LoadPlace place;
+  std::size_t index;  // month or hour, from 1
+  double load;        // MW
+};
+
+// The load that `better` prefers over every other printed one, the first of
+// equals; fields of asterisks are no loads.
+template <typename Better>
+std::optional<PrintedLoad> Extreme(const Study& study, Better better) {
+  std::optional<PrintedLoad> best;
+  const auto take = [&](const auto& loads, LoadPlace place) {
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+      if (loads[i] && (!best || better(*loads[i], best->load))) {
+        best = PrintedLoad{place, i + 1, *loads[i]};
+      }
+    }
+  };
+  take(study.monthlyPeak, LoadPlace::monthlyPeak);
+  take(study.monthlyMean, LoadPlace::monthlyMean);
+  take(study.winterHourly, LoadPlace::winterHour);
+  take(study.summerHourly, LoadPlace::summerHour);
+  return best;
+}
+
+std::string Megawatts(double load) {
+  return ExactText(load) + " MW";
+}
+
+// "the summer day reaches 111856 MW at hour 4", with `verb` "reaches" or
+// "falls to".
+std::string Where(const PrintedLoad& load, const char* verb) {
+  const std::string index = std::to_string(load.index);
+  const std::string amount = std::string(verb) + " " + Megawatts(load.load);
+  switch (load.place) {
+    case LoadPlace::monthlyPeak:
+      return "the maximum of month " + index + " " + amount;
+    case LoadPlace::monthlyMean:
+      return "the mean load of month " + index + " " + amount;
+    case LoadPlace::winterHour:
+      return "the winter day " + amount + " at hour " + index;
+    case LoadPlace::summerHour:
+      break;
+  }
+  return "the summer day " + amount + " at hour " + index;
+}
+
+LoadStudy Computed(const StudyInputs& inputs) {
+  LoadStudy computed{};
+  computed.regionCode = inputs.regionCode;
+  computed.peakLoad = static_cast<float>(inputs.peakLoad);
+  computed.peakHours = static_cast<float>(inputs.peakHours);
+  ComputeLoadStudy(computed);
+  return computed;
+}
+
+const Reading& PrintedAt(const Study& study, LoadPlace place, std::size_t index) {
+  switch (place) {
+    case LoadPlace::monthlyPeak:
+      return study.monthlyPeak[index - 1];
+    case LoadPlace::monthlyMean:
+      return study.monthlyMean[index - 1];
+    case LoadPlace::winterHour:
+      return study.winterHourly[index - 1];
+    case LoadPlace::summerHour:
+      break;
+  }
+  return study.summerHourly[index - 1];
+}
+
+// The largest load above the annual maximum. Of a recovered study (its
+// calculation given), the one the program's own warning names: its stored
+// loads compared, not their rounded prints (two hours that print alike may
+// differ below the unit), shown as printed.
+std::optional<PrintedLoad> LargestAbove(const Study& study,
+                                        const std::optional<LoadStudy>& computed, double maximum) {
+  if (computed) {
+    const std::optional<StoredLoad> stored = LargestLoadAboveMaximum(*computed);
+    if (!stored) return std::nullopt;
+    const auto index = static_cast<std::size_t>(stored->index);
+    const Reading& printed = PrintedAt(study, stored->place, index);
+    if (!printed) return std::nullopt;
+    return PrintedLoad{stored->place, index, *printed};
+  }
+  const auto largest = Extreme(study, [](double a, double b) { return a > b; });
+  if (!largest || largest->load <= maximum) return std::nullopt;
+  return largest;
+}
+
+std::optional<LimitFinding> AboveMaximum(const Study& study) {
+  const Reading maximum = AnnualMaximum(study);
+  if (!maximum) return std::nullopt;
+  std::optional<LoadStudy> computed;
+  if (study.inputs) computed = Computed(*study.inputs);
+  const auto largest = LargestAbove(study, computed, *maximum);
+  if (!largest) return std::nullopt;
+  const std::string what =
+      Where(*largest, "reaches") + ", above the annual maximum of " + Megawatts(*maximum);
+  if (!computed || !CoefficientsExtended(*computed)) return LimitFinding{what, what};
+  return LimitFinding{what + "; at " + std::to_string(study.inputs->peakHours) +
+                          " hours of use the built-in coefficients are extended beyond the range "
+                          "they were set for",
+                      what + " (coefficients extended beyond their range)"};
+}
+
+std::optional<LimitFinding> BelowZero(const Study& study) {
+  const auto smallest = Extreme(study, [](double a, double b) { return a < b; });
+  if (!smallest || smallest->load >= 0) return std::nullopt;
+  const std::string what = Where(*smallest, "falls to") + ", below zero";
+  return LimitFinding{what + ": no load can be negative", what};
+}
+
+}  // namespace
+
+std::vector<LimitFinding> FindModelLimits(const Study& study) {
+  std::vector<LimitFinding> findings;
+  for (auto finding : {AboveMaximum(study), BelowZero(study)}) {
+    if (finding) findings.push_back(std::move(*finding));
+  }
+  return findings;
+}
+
+}  // namespace loadgraph::plot

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "plot/read/study.h"
+
+namespace loadgraph::plot {
+
+// The answers recovered: whole numbers within the ranges the program accepts.
+inline constexpr int kLeastPeakLoad = 1000;
+inline constexpr int kMostPeakLoad = 120000;
+inline constexpr int kLeastPeakHours = 4000;
+inline constexpr int kMostPeakHours = 8760;
+
+// Whether the program's calculation of these inputs prints every number the
+// report shows: each computed value rendered as its field renders it
+// (asterisks included) reads back as the report's value.
+bool Reproduces(const Study& study, const StudyInputs& inputs);
+
+// The inputs whose calculation reproduces the report, or nothing when none
+// does (a report edited by hand, answered with a fraction, or cut short by
+// an early end of input). The annual maximum is January's. Should several
+// inputs print the same report, the lowest region code and then the fewest
+// hours of use are taken.
+std::optional<StudyInputs> RecoverInputs(const Study& study);
+
+}  // namespace loadgraph::plot

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "plot/tables/table.h"
+
+namespace loadgraph::plot {
+
+enum class CsvSeparator { comma, semicolon, tab };
+
+// What a CSV starts with for --bom: U+FEFF, by which a spreadsheet set for
+// another code page knows the file as UTF-8.
+inline constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
+
+// A table as CSV (RFC 4180: CR LF line ends, fields with a separator, a
+// quote or a line end quoted), UTF-8, with a header line of the columns'
+// headings on one line (a study's columns start with the study's heading and
+// a blank), then a record for each row. Numbers are exact (the shortest
+// text that reads back as the value); with the separator ";" they have a
+// decimal comma. An empty cell is an empty field. With `byteOrderMark` the
+// text starts with U+FEFF.
+std::string CsvText(const Table& table, CsvSeparator separator, bool byteOrderMark = false);
+
+}  // namespace loadgraph::plot

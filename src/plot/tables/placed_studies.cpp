@@ -1,0 +1,85 @@
+#include "plot/tables/placed_studies.h"
+
+#include "console/utf8.h"
+#include "plot/placement/rounding.h"
+#include "plot/read/report_file.h"
+
+namespace loadgraph::plot {
+namespace {
+
+// Why a day's loads take no placement, naming the first hour at fault; empty
+// when they do.
+std::optional<std::string> Fault(const std::array<Reading, 24>& hourly) {
+  for (std::size_t hour = 0; hour < hourly.size(); ++hour) {
+    const std::string which = "its load of hour " + std::to_string(hour + 1);
+    if (!hourly[hour]) return which + " is missing";
+    if (*hourly[hour] < 0) return which + " is negative";
+  }
+  return std::nullopt;
+}
+
+PlacedDay PlaceDay(const Study& study, StudyDay day, const PlacementOptions& options,
+                   std::vector<std::string>& warnings) {
+  PlacedDay placed;
+  const auto loads = PlaceableLoads(HourlyLoads(study, day));
+  if (!loads) {
+    // A report holds finite numbers only, so a day refused is one with a
+    // field of asterisks or a negative load.
+    warnings.push_back(
+        ReportName(study.path) + ": warning: the " + std::string(DayName(day)) +
+        " day is not placed: " + Fault(HourlyLoads(study, day)).value_or("a load is not finite"));
+    return placed;
+  }
+  placed.placed = PlaceAll(*loads, RequestsOf(options, day), options.thermalMinimum);
+  if (options.shave) {
+    placed.shaving = Shave(*loads, options.shave->level, options.shave->efficiency);
+  }
+  return placed;
+}
+
+}  // namespace
+
+std::string_view DayName(StudyDay day) {
+  return day == StudyDay::winter ? "winter" : "summer";
+}
+
+const std::vector<PlacementRequest>& RequestsOf(const PlacementOptions& options, StudyDay day) {
+  return day == StudyDay::winter ? options.winter : options.summer;
+}
+
+const std::string& RequestName(const PlacementRequest& request) {
+  return std::visit([](const auto& asked) -> const std::string& { return asked.name; }, request);
+}
+
+const std::array<Reading, 24>& HourlyLoads(const Study& study, StudyDay day) {
+  return day == StudyDay::winter ? study.winterHourly : study.summerHourly;
+}
+
+std::vector<PlacedStudy> PlaceStudies(std::span<const Study> studies,
+                                      const PlacementOptions& options,
+                                      std::vector<std::string>& warnings) {
+  std::vector<PlacedStudy> placed;
+  placed.reserve(studies.size());
+  for (const Study& study : studies) {
+    PlacedStudy days;
+    for (const StudyDay day : kStudyDays) {
+      days.days[static_cast<std::size_t>(day)] = PlaceDay(study, day, options, warnings);
+    }
+    placed.push_back(std::move(days));
+  }
+  return placed;
+}
+
+TableNumber PlacedPower(double megawatts) {
+  return {RoundedPower(megawatts), 1};
+}
+
+TableNumber PlacedEnergy(double thousandMWh) {
+  return {RoundedEnergy(thousandMWh), 3};
+}
+
+TableNumber PlacedRatio(double ratio) {
+  return {ratio, 3};
+}
+
+}  // namespace loadgraph::plot

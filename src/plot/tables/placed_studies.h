@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plot/placement/placement.h"
+#include "plot/placement/placement_options.h"
+#include "plot/placement/zones.h"
+#include "plot/read/study.h"
+#include "plot/tables/table.h"
+
+namespace loadgraph::plot {
+
+// The two days of a study, in the order every table shows them.
+enum class StudyDay { winter, summer };
+constexpr std::array<StudyDay, 2> kStudyDays{StudyDay::winter, StudyDay::summer};
+
+// "winter", "summer".
+std::string_view DayName(StudyDay day);
+const std::array<Reading, 24>& HourlyLoads(const Study& study, StudyDay day);
+
+// The placements asked for on a day, and how each is named.
+const std::vector<PlacementRequest>& RequestsOf(const PlacementOptions& options, StudyDay day);
+const std::string& RequestName(const PlacementRequest& request);
+
+// One day of a study with what was asked of it done. A day with a load
+// missing or negative is not placed: it has neither placements nor a
+// shaving.
+struct PlacedDay {
+  std::optional<DayPlacements> placed;
+  std::optional<Shaving> shaving;  // with --shave
+};
+
+struct PlacedStudy {
+  std::array<PlacedDay, 2> days;  // in the order of kStudyDays
+
+  const PlacedDay& Of(StudyDay day) const { return days[static_cast<std::size_t>(day)]; }
+};
+
+// A level to shave to at or above the day's maximum leaves the store nothing
+// to do.
+inline bool NothingToShave(const Shaving& shaving) {
+  return shaving.power <= 0;
+}
+
+// What the tables and the summary's lines say of a day that is not placed,
+// and of a level that leaves nothing to shave.
+inline constexpr const char* kNotPlaced = "not placed";
+inline constexpr const char* kNothingToShave = "nothing to shave";
+
+// Every day of every study placed as the options ask. A day that cannot be
+// placed adds a warning "NAME: warning: ..." naming the report, the day and
+// the first hour at fault.
+std::vector<PlacedStudy> PlaceStudies(std::span<const Study> studies,
+                                      const PlacementOptions& options,
+                                      std::vector<std::string>& warnings);
+
+// A figure of the placement as its tables and summary lines hold it: rounded
+// to 1e-6 MW or 1e-9 thousand MWh, and shown (in a sheet, in the text
+// summary) with one decimal or three, as the summary shows a day's mean
+// load and its energy.
+TableNumber PlacedPower(double megawatts);
+TableNumber PlacedEnergy(double thousandMWh);
+// A ratio (an efficiency, the thermal minimum to maximum) as it is, shown
+// with three decimals.
+TableNumber PlacedRatio(double ratio);
+
+}  // namespace loadgraph::plot

@@ -1,0 +1,257 @@
+#include "plot/tables/placement_tables.h"
+
+#include <string>
+
+namespace loadgraph::plot {
+namespace {
+
+using Row = std::vector<TableCell>;
+
+TableCell Power(double megawatts) {
+  return PlacedPower(megawatts);
+}
+
+TableCell Power(std::optional<double> megawatts) {
+  return megawatts ? Power(*megawatts) : TableCell{};
+}
+
+TableCell Energy(double thousandMWh) {
+  return PlacedEnergy(thousandMWh);
+}
+
+TableCell Energy(std::optional<double> thousandMWh) {
+  return thousandMWh ? Energy(*thousandMWh) : TableCell{};
+}
+
+TableCell Text(std::string_view text) {
+  return std::string(text);
+}
+
+// An order or an hour: a whole number.
+TableCell Count(std::size_t count) {
+  return TableNumber{static_cast<double>(count), 0};
+}
+
+// The cells that start every row: the study and the day.
+Row Started(const Study& study, StudyDay day) {
+  return {StudyHeading(study), Text(DayName(day))};
+}
+
+void Append(Row& row, std::initializer_list<TableCell> cells) {
+  row.insert(row.end(), cells);
+}
+
+// The kind of a placement asked for, as a day that is not placed shows it.
+PlacementKind KindOf(const PlacementRequest& request) {
+  return std::holds_alternative<Plant>(request) ? PlacementKind::plant : PlacementKind::pumped;
+}
+
+// --- plants
+
+constexpr std::size_t kPlantColumns = 19;
+
+// The cells from the order to the case.
+void AppendIdentity(Row& row, std::optional<std::size_t> order, std::string_view name,
+                    std::string_view kind, std::string_view placementCase) {
+  Append(row, {order ? Count(*order) : TableCell{}, name.empty() ? TableCell{} : Text(name),
+               Text(kind), placementCase.empty() ? TableCell{} : Text(placementCase)});
+}
+
+void AppendZones(Row& row, const ZoneEnergies& zones) {
+  Append(row, {Energy(zones.base), Energy(zones.semiPeak), Energy(zones.peak)});
+}
+
+Row PlacementRow(Row row, std::size_t order, const Placement& placement) {
+  AppendIdentity(row, order, placement.name, KindName(placement.kind),
+                 CaseName(placement.placementCase));
+  Append(row, {Power(placement.lower), Power(placement.upper), Power(placement.working),
+               Power(placement.reserve), Energy(placement.energy), Energy(placement.spill)});
+  AppendZones(row, placement.zones);
+  Append(row, {Power(placement.pumpLower), Power(placement.pumpUpper), Energy(placement.pumped),
+               Energy(placement.losses)});
+  return row;
+}
+
+// What is left for thermal plants: from its minimum to its maximum, which is
+// the working capacity they must have.
+Row ThermalRow(Row row, const Thermal& thermal) {
+  AppendIdentity(row, std::nullopt, "", "thermal", "");
+  Append(row, {Power(thermal.minimum),
+               Power(thermal.maximum),
+               Power(thermal.maximum),
+               {},
+               Energy(thermal.energy),
+               {}});
+  AppendZones(row, thermal.zones);
+  row.resize(kPlantColumns);
+  return row;
+}
+
+Row PeakNeedRow(Row row, const PeakNeed& need) {
+  AppendIdentity(row, std::nullopt, "", "peak need", "");
+  Append(row,
+         {Power(need.lower), Power(need.upper), Power(need.capacity), {}, Energy(need.energy)});
+  row.resize(kPlantColumns);
+  return row;
+}
+
+Row NotPlacedRow(Row row, std::optional<std::size_t> order, std::string_view name,
+                 std::string_view kind) {
+  AppendIdentity(row, order, name, kind, kNotPlaced);
+  row.resize(kPlantColumns);
+  return row;
+}
+
+void AppendPlantRows(Table& table, const Study& study, StudyDay day, const PlacedDay& placed,
+                     const PlacementOptions& options) {
+  const Row start = Started(study, day);
+  if (!placed.placed) {
+    const auto& requests = RequestsOf(options, day);
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+      table.rows.push_back(
+          NotPlacedRow(start, i + 1, RequestName(requests[i]), KindName(KindOf(requests[i]))));
+    }
+    table.rows.push_back(NotPlacedRow(start, std::nullopt, "", "thermal"));
+    if (options.thermalMinimum) {
+      table.rows.push_back(NotPlacedRow(start, std::nullopt, "", "peak need"));
+    }
+    return;
+  }
+  const DayPlacements& result = *placed.placed;
+  for (std::size_t i = 0; i < result.placements.size(); ++i) {
+    table.rows.push_back(PlacementRow(start, i + 1, result.placements[i]));
+  }
+  table.rows.push_back(ThermalRow(start, result.thermal));
+  if (result.peakNeed) table.rows.push_back(PeakNeedRow(start, *result.peakNeed));
+}
+
+// --- zones
+
+void AppendZoneRow(Table& table, const Study& study, StudyDay day, const PlacedDay& placed) {
+  Row row = Started(study, day);
+  if (!placed.placed) {
+    row.resize(8);
+    row.push_back(Text(kNotPlaced));
+  } else {
+    const DayZones& zones = placed.placed->zones;
+    Append(row, {Power(zones.minimum),
+                 Power(zones.mean),
+                 Power(zones.maximum),
+                 Energy(zones.base),
+                 Energy(zones.semiPeak),
+                 Energy(zones.peak),
+                 {}});
+  }
+  table.rows.push_back(std::move(row));
+}
+
+// --- shave
+
+void AppendShaveRow(Table& table, const Study& study, StudyDay day, const PlacedDay& placed,
+                    const ShaveRequest& asked) {
+  Row row = Started(study, day);
+  Append(row, {Power(asked.level), PlacedRatio(asked.efficiency)});
+  if (!placed.shaving) {
+    row.resize(9);
+    row.push_back(Text(kNotPlaced));
+  } else {
+    const Shaving& shaving = *placed.shaving;
+    // A level at or above the day's maximum leaves the store nothing to do:
+    // the row says so, with the figures of that (all zero but the valley).
+    Append(row, {Power(shaving.power), Energy(shaving.energy), Energy(shaving.charge),
+                 Energy(shaving.valley), Text(shaving.suffices ? "yes" : "no"),
+                 NothingToShave(shaving) ? Text(kNothingToShave) : TableCell{}});
+  }
+  table.rows.push_back(std::move(row));
+}
+
+// --- schedule
+
+void AppendScheduleRows(Table& table, const Study& study, StudyDay day, const PlacedDay& placed,
+                        std::size_t placements) {
+  const auto& loads = HourlyLoads(study, day);
+  for (std::size_t hour = 0; hour < loads.size(); ++hour) {
+    Row row = Started(study, day);
+    Append(row, {Count(hour + 1), Power(loads[hour])});
+    if (!placed.placed) {
+      row.resize(row.size() + placements + 1);
+      row.push_back(Text(kNotPlaced));
+    } else {
+      for (const Placement& placement : placed.placed->placements) {
+        row.push_back(Power(placement.output[hour]));
+      }
+      Append(row, {Power(placed.placed->residual[hour]), {}});
+    }
+    table.rows.push_back(std::move(row));
+  }
+}
+
+std::vector<std::string> ScheduleHeader(const PlacementOptions& options) {
+  std::vector<std::string> header{"study", "day", "hour", "load MW"};
+  for (const PlacementRequest& request : options.winter) {
+    header.push_back(RequestName(request) + " MW");
+  }
+  header.insert(header.end(), {"thermal MW", "note"});
+  return header;
+}
+
+// The headings of a table's columns, and how many of them name a row: the
+// study and the day, and in the schedule the hour as well.
+struct Columns {
+  std::vector<std::string> headings;
+  std::size_t keys;
+};
+
+Columns ColumnsOf(PlacementTable table, const PlacementOptions& options) {
+  switch (table) {
+    case PlacementTable::plants:
+      return {{"study", "day", "order", "name", "kind", "case", "lower MW", "upper MW",
+               "working MW", "reserve MW", "energy thousand MWh", "spill thousand MWh",
+               "base thousand MWh", "semi-peak thousand MWh", "peak thousand MWh", "pump lower MW",
+               "pump upper MW", "pumped thousand MWh", "losses thousand MWh"},
+              2};
+    case PlacementTable::zones:
+      return {{"study", "day", "minimum MW", "mean MW", "maximum MW", "base thousand MWh",
+               "semi-peak thousand MWh", "peak thousand MWh", "note"},
+              2};
+    case PlacementTable::shave:
+      return {{"study", "day", "level MW", "efficiency", "power MW", "energy thousand MWh",
+               "charge thousand MWh", "valley thousand MWh", "suffices", "note"},
+              2};
+    case PlacementTable::schedule:
+      break;
+  }
+  return {ScheduleHeader(options), 3};
+}
+
+}  // namespace
+
+Table PlacementTableOf(PlacementTable kind, std::span<const Study> studies,
+                       std::span<const PlacedStudy> placed, const PlacementOptions& options) {
+  Columns columns = ColumnsOf(kind, options);
+  Table table;
+  table.headings = std::move(columns.headings);
+  table.keys = columns.keys;
+  for (std::size_t s = 0; s < studies.size(); ++s) {
+    for (const StudyDay day : kStudyDays) {
+      const PlacedDay& of = placed[s].Of(day);
+      switch (kind) {
+        case PlacementTable::plants:
+          AppendPlantRows(table, studies[s], day, of, options);
+          break;
+        case PlacementTable::zones:
+          AppendZoneRow(table, studies[s], day, of);
+          break;
+        case PlacementTable::shave:
+          if (options.shave) AppendShaveRow(table, studies[s], day, of, *options.shave);
+          break;
+        case PlacementTable::schedule:
+          AppendScheduleRows(table, studies[s], day, of, options.winter.size());
+          break;
+      }
+    }
+  }
+  return table;
+}
+
+}  // namespace loadgraph::plot

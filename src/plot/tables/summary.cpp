@@ -1,0 +1,102 @@
+#include "plot/tables/summary.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace loadgraph::plot {
+namespace {
+
+// The values of all points, or nothing when one of them is missing.
+template <std::size_t N>
+std::optional<std::array<double, N>> AllPresent(const std::array<Reading, N>& points) {
+  std::array<double, N> values{};
+  for (std::size_t i = 0; i < N; ++i) {
+    if (!points[i]) return std::nullopt;
+    values[i] = *points[i];
+  }
+  return values;
+}
+
+Reading Ratio(Reading dividend, Reading divisor) {
+  if (!dividend || !divisor || *divisor == 0) return std::nullopt;
+  return *dividend / *divisor;
+}
+
+DayFigures FiguresOfDay(const std::array<Reading, 24>& hourly,
+                        const std::array<Reading, 25>& energy) {
+  DayFigures day;
+  day.energy = energy.back();
+  if (const auto loads = AllPresent(hourly)) {
+    day.peak = *std::max_element(loads->begin(), loads->end());
+    day.low = *std::min_element(loads->begin(), loads->end());
+    day.mean = std::accumulate(loads->begin(), loads->end(), 0.0) / 24;
+  }
+  day.loadFactor = Ratio(day.mean, day.peak);
+  day.lowToPeak = Ratio(day.low, day.peak);
+  return day;
+}
+
+// The year's energy in MWh from the monthly means: whole MW times whole
+// hours, so the sum is exact.
+std::optional<double> YearEnergy(const std::array<Reading, 12>& means) {
+  const auto loads = AllPresent(means);
+  if (!loads) return std::nullopt;
+  double energy = 0;
+  for (std::size_t m = 0; m < 12; ++m) energy += (*loads)[m] * kMonthHours[m];
+  return energy;
+}
+
+Reading Asked(const Study& study, int StudyInputs::*field) {
+  if (!study.inputs) return std::nullopt;
+  return (*study.inputs).*field;
+}
+
+constexpr Figure kFigures[] = {
+    {"largest monthly maximum", "MW", 0,
+     [](const StudyFigures& f) { return f.largestMonthlyPeak; }},
+    {"annual maximum asked", "MW", 0, [](const StudyFigures& f) { return f.askedPeak; }},
+    {"smallest monthly maximum", "MW", 0,
+     [](const StudyFigures& f) { return f.smallestMonthlyPeak; }},
+    {"annual energy", "thousand MWh", 0, [](const StudyFigures& f) { return f.annualEnergy; }},
+    {"hours of use asked", "h", 0, [](const StudyFigures& f) { return f.askedHours; }},
+    {"hours of use implied", "h", 0, [](const StudyFigures& f) { return f.impliedHours; }},
+    {"winter day maximum", "MW", 0, [](const StudyFigures& f) { return f.winter.peak; }},
+    {"winter day minimum", "MW", 0, [](const StudyFigures& f) { return f.winter.low; }},
+    {"winter day mean", "MW", 1, [](const StudyFigures& f) { return f.winter.mean; }},
+    {"winter day energy", "thousand MWh", 3, [](const StudyFigures& f) { return f.winter.energy; }},
+    {"winter day load factor", "", 3, [](const StudyFigures& f) { return f.winter.loadFactor; }},
+    {"winter day minimum to maximum", "", 3,
+     [](const StudyFigures& f) { return f.winter.lowToPeak; }},
+    {"summer day maximum", "MW", 0, [](const StudyFigures& f) { return f.summer.peak; }},
+    {"summer day minimum", "MW", 0, [](const StudyFigures& f) { return f.summer.low; }},
+    {"summer day mean", "MW", 1, [](const StudyFigures& f) { return f.summer.mean; }},
+    {"summer day energy", "thousand MWh", 3, [](const StudyFigures& f) { return f.summer.energy; }},
+    {"summer day load factor", "", 3, [](const StudyFigures& f) { return f.summer.loadFactor; }},
+    {"summer day minimum to maximum", "", 3,
+     [](const StudyFigures& f) { return f.summer.lowToPeak; }},
+};
+
+}  // namespace
+
+StudyFigures ComputeFigures(const Study& study) {
+  StudyFigures figures;
+  if (const auto peaks = AllPresent(study.monthlyPeak)) {
+    figures.largestMonthlyPeak = *std::max_element(peaks->begin(), peaks->end());
+    figures.smallestMonthlyPeak = *std::min_element(peaks->begin(), peaks->end());
+  }
+  figures.askedPeak = Asked(study, &StudyInputs::peakLoad);
+  figures.askedHours = Asked(study, &StudyInputs::peakHours);
+  if (const auto energy = YearEnergy(study.monthlyMean)) {
+    figures.annualEnergy = *energy / 1000;
+    figures.impliedHours = Ratio(*energy, AnnualMaximum(study));
+  }
+  figures.winter = FiguresOfDay(study.winterHourly, study.winterEnergy);
+  figures.summer = FiguresOfDay(study.summerHourly, study.summerEnergy);
+  return figures;
+}
+
+std::span<const Figure> SummaryFigures() {
+  return kFigures;
+}
+
+}  // namespace loadgraph::plot

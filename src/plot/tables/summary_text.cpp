@@ -1,0 +1,95 @@
+#include "plot/tables/summary_text.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "console/utf8.h"
+#include "plot/read/number_text.h"
+#include "plot/read/shown_text.h"
+#include "plot/tables/summary.h"
+
+namespace loadgraph::plot {
+namespace {
+
+constexpr const char* kUndefined = "—";
+constexpr const char* kGap = "  ";
+
+using Row = std::vector<std::string>;
+
+std::string Shown(const TableCell& cell) {
+  if (const TableNumber* number = std::get_if<TableNumber>(&cell)) return RoundedText(*number);
+  if (const std::string* text = std::get_if<std::string>(&cell)) return *text;
+  return kUndefined;
+}
+
+std::vector<Row> Cells(std::span<const Study> studies, std::span<const SummaryLine> more) {
+  std::vector<Row> rows(1, Row{"figure", "unit"});
+  // The names head columns on a terminal: UTF-8, with no control character
+  // to move the cursor or turn the text.
+  for (const Study& study : studies) rows[0].push_back(ShownText(AsUtf8(study.name)));
+  std::vector<StudyFigures> figures;
+  for (const Study& study : studies) figures.push_back(ComputeFigures(study));
+  for (const Figure& figure : SummaryFigures()) {
+    Row row{figure.name, figure.unit};
+    for (const StudyFigures& of : figures) {
+      row.push_back(Shown(NumberCell(figure.value(of), figure.decimals)));
+    }
+    rows.push_back(std::move(row));
+  }
+  // A line may be named by a plant, as the command line gave its name.
+  for (const SummaryLine& line : more) {
+    Row row{ShownText(line.figure), line.unit};
+    for (const TableCell& cell : line.values) row.push_back(Shown(cell));
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+void Pad(std::string& out, std::size_t blanks) {
+  out.append(blanks, ' ');
+}
+
+// The notes that the page shows under the studies' names, after the table,
+// each line headed by its study's name.
+void AppendNotes(std::string& out, std::span<const Study> studies) {
+  bool first = true;
+  for (const Study& study : studies) {
+    for (const std::string& note : study.notes) {
+      if (first) out += "\n";
+      first = false;
+      out += ShownText(AsUtf8(study.name)) + ": " + ShownText(AsUtf8(note)) + "\n";
+    }
+  }
+}
+
+}  // namespace
+
+std::string SummaryText(std::span<const Study> studies, std::span<const SummaryLine> more) {
+  const std::vector<Row> rows = Cells(studies, more);
+  std::vector<std::size_t> widths(rows[0].size(), 0);
+  for (const Row& row : rows) {
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      widths[i] = std::max(widths[i], CharacterCount(row[i]));
+    }
+  }
+  std::string out;
+  for (const Row& row : rows) {
+    // The names and units stand on the left of their columns, the figures
+    // on the right.
+    std::string line = row[0];
+    Pad(line, widths[0] - CharacterCount(row[0]));
+    line += kGap + row[1];
+    Pad(line, widths[1] - CharacterCount(row[1]));
+    for (std::size_t i = 2; i < row.size(); ++i) {
+      line += kGap;
+      Pad(line, widths[i] - CharacterCount(row[i]));
+      line += row[i];
+    }
+    while (line.ends_with(' ')) line.pop_back();
+    out += line + "\n";
+  }
+  AppendNotes(out, studies);
+  return out;
+}
+
+}  // namespace loadgraph::plot

@@ -1,0 +1,492 @@
+// The layout of a study's page with its placements, on the day of the
+// manual's worked example (500 ... 1000 MW, W = 16.8 thousand MWh): each
+// placement's strips and triangle where the placement says, pumping in the
+// valley, what is left for thermal plants, the zones, the key's entries.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "plot/layout/layout.h"
+#include "plot/layout/page_style.h"
+#include "plot/page_values.h"
+#include "plot/plot_studies.h"
+#include "plot/tables/placed_studies.h"
+
+namespace loadgraph::plot {
+namespace {
+
+using test::HalfUnitX;
+using test::HalfUnitY;
+using test::ValueAtX;
+using test::ValueAtY;
+
+const MeasureText kMeasure = FixedAdvance(0.64);
+
+PlacementOptions Asking(std::vector<PlacementRequest> requests, bool zones = false) {
+  PlacementOptions options;
+  options.winter = options.summer = std::move(requests);
+  options.zones = zones;
+  return options;
+}
+
+PlacedStudy Placed(const Study& study, const PlacementOptions& options) {
+  std::vector<std::string> warnings;
+  return PlaceStudies(std::span(&study, 1), options, warnings).front();
+}
+
+PageLayout Page(const Study& study, const PlacementOptions& options, double width = 1600,
+                double height = 1000, bool fit = false) {
+  return LayOutPlacementPage(study, Placed(study, options), options.zones, width, height, fit,
+                             kMeasure);
+}
+
+const Panel& DayPanel(const PageLayout& page, StudyDay day) {
+  return page.panels.at(
+      PanelIndex(day == StudyDay::winter ? PlacementPanel::winterDay : PlacementPanel::summerDay));
+}
+const Panel& IntegralPanel(const PageLayout& page, StudyDay day) {
+  return page.panels.at(PanelIndex(day == StudyDay::winter ? PlacementPanel::winterIntegral
+                                                           : PlacementPanel::summerIntegral));
+}
+
+// E(P) of the example's day in thousand MWh: the day capped at P.
+double Capped(double level) {
+  double sum = 0;
+  for (double load : test::kWorkedExampleDay) sum += std::min(load, level);
+  return sum / 1000;
+}
+
+// A stretch of levels in an hour, as the strips of a band give it.
+struct HourLevels {
+  int hour;
+  double lower, upper;
+};
+
+// The band [lower, upper] of the original day: in each hour whose load
+// reaches above `lower`, from there up to the load or the band's top.
+std::vector<HourLevels> BandOfDay(double lower, double upper) {
+  std::vector<HourLevels> strips;
+  for (int h = 0; h < 24; ++h) {
+    const double load = test::kWorkedExampleDay[static_cast<std::size_t>(h)];
+    if (load > lower) strips.push_back({h, lower, std::min(load, upper)});
+  }
+  return strips;
+}
+
+// The stretches an area's rectangles stand for, in hours and MW.
+std::vector<HourLevels> Rectangles(const Panel& panel, const Area& area) {
+  std::vector<HourLevels> shown;
+  for (const auto& polygon : area.polygons) {
+    EXPECT_EQ(polygon.size(), 4u);
+    double left = polygon[0].x, right = left, top = polygon[0].y, bottom = top;
+    for (const Point& p : polygon) {
+      left = std::min(left, p.x), right = std::max(right, p.x);
+      top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    EXPECT_NEAR(ValueAtX(panel, right) - ValueAtX(panel, left), 1, 2 * HalfUnitX(panel));
+    shown.push_back({static_cast<int>(std::lround(ValueAtX(panel, left))), ValueAtY(panel, bottom),
+                     ValueAtY(panel, top)});
+  }
+  return shown;
+}
+
+void ExpectStrips(const Panel& panel, const Area& area, const std::vector<HourLevels>& expected) {
+  const std::vector<HourLevels> shown = Rectangles(panel, area);
+  ASSERT_EQ(shown.size(), expected.size());
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    SCOPED_TRACE(::testing::Message() << "hour " << expected[i].hour + 1);
+    EXPECT_EQ(shown[i].hour, expected[i].hour);
+    EXPECT_NEAR(shown[i].lower, expected[i].lower, HalfUnitY(panel));
+    EXPECT_NEAR(shown[i].upper, expected[i].upper, HalfUnitY(panel));
+  }
+}
+
+// The outline of strips of one lower level goes round them: along the
+// bottom and the top of every hour, and up each side between two hours
+// where their tops differ (the whole height beside an hour without a strip).
+void ExpectOutlineAround(const Panel& panel, const Area& area,
+                         const std::vector<HourLevels>& strips) {
+  double across = 0, up = 0;
+  for (const auto& line : area.outline) {
+    ASSERT_EQ(line.size(), 2u);
+    across += std::fabs(ValueAtX(panel, line[1].x) - ValueAtX(panel, line[0].x));
+    up += std::fabs(ValueAtY(panel, line[1].y) - ValueAtY(panel, line[0].y));
+  }
+  std::vector<double> heights(26, 0.0);  // hour h at h + 1, none on either side
+  for (const HourLevels& s : strips)
+    heights[static_cast<std::size_t>(s.hour) + 1] = s.upper - s.lower;
+  double sides = 0;
+  for (std::size_t b = 0; b + 1 < heights.size(); ++b)
+    sides += std::fabs(heights[b + 1] - heights[b]);
+  // Each end of a line on a pixel's centre.
+  const double lines = static_cast<double>(area.outline.size());
+  EXPECT_NEAR(across, 2.0 * static_cast<double>(strips.size()), 2 * HalfUnitX(panel) * lines);
+  EXPECT_NEAR(up, sides, 2 * HalfUnitY(panel) * lines);
+}
+
+double DistanceToSegment(Point p, Point a, Point b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double length2 = dx * dx + dy * dy;
+  const double t =
+      length2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0);
+  return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+// How far a page point lies from the panel's curve.
+double FromCurve(const Panel& panel, Point p) {
+  double nearest = INFINITY;
+  for (const Curve& curve : panel.curves) {
+    for (const auto& run : curve.runs) {
+      for (std::size_t i = 0; i + 1 < run.size(); ++i) {
+        nearest = std::min(nearest, DistanceToSegment(p, run[i], run[i + 1]));
+      }
+    }
+  }
+  return nearest;
+}
+
+// The triangle of the band [lower, upper] of `energy`: its legs the energy
+// at the lower level and the band's height, its hypotenuse's ends on the
+// integral curve.
+void ExpectTriangle(const Panel& panel, const Area& area, double lower, double upper,
+                    double energy) {
+  ASSERT_EQ(area.polygons.size(), 1u);
+  const std::vector<Point>& corners = area.polygons[0];
+  ASSERT_EQ(corners.size(), 3u);
+  const double x[] = {Capped(lower), Capped(lower) + energy, Capped(lower) + energy};
+  const double y[] = {lower, lower, upper};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_NEAR(ValueAtX(panel, corners[i].x), x[i], HalfUnitX(panel)) << i;
+    EXPECT_NEAR(ValueAtY(panel, corners[i].y), y[i], HalfUnitY(panel)) << i;
+  }
+  EXPECT_LE(FromCurve(panel, corners[0]), 1.0);
+  EXPECT_LE(FromCurve(panel, corners[2]), 1.0);
+  EXPECT_GT(FromCurve(panel, corners[1]), 3.0);
+}
+
+struct PlantCase {
+  const char* name;
+  std::vector<PlacementRequest> requests;
+  std::size_t shown;  // the placement looked at
+  double lower, upper, energy;
+};
+
+// The worked example's plants: the band of each case, in every hour whose
+// load reaches into it, and its triangle.
+TEST(LayOutPlacementPage, EachBandAndTriangleSitsWhereThePlacementSays) {
+  const PlantCase cases[] = {
+      {"energy: the top band", {Plant{"ГЭС", 300, 1.5}}, 0, 750, 1000, 1.5},
+      {"capacity: a band below the top", {Plant{"ГЭС", 200, 1.35}}, 0, 750, 950, 1.35},
+      {"spill: the lowest band", {Plant{"ГЭС", 200, 5.0}}, 0, 200, 400, 4.8},
+      {"energy on what the first leaves",
+       {Plant{"first", 250, 1.5}, Plant{"second", 150, 1.25}},
+       1,
+       650,
+       750,
+       1.25},
+  };
+  const Study study = test::WorkedExampleStudy("example.txt");
+  for (const PlantCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PageLayout page = Page(study, Asking(c.requests));
+    for (const StudyDay day : kStudyDays) {
+      SCOPED_TRACE(DayName(day));
+      const Panel& daily = DayPanel(page, day);
+      const Panel& integral = IntegralPanel(page, day);
+      ASSERT_EQ(daily.areas.size(), c.requests.size());
+      ASSERT_EQ(integral.areas.size(), c.requests.size());
+      ExpectStrips(daily, daily.areas[c.shown], BandOfDay(c.lower, c.upper));
+      ExpectOutlineAround(daily, daily.areas[c.shown], BandOfDay(c.lower, c.upper));
+      ExpectTriangle(integral, integral.areas[c.shown], c.lower, c.upper, c.energy);
+    }
+  }
+}
+
+// A plant placed on what a plant in the middle of the day leaves takes two
+// bands of the original day's levels: the strips of both, a triangle each.
+TEST(LayOutPlacementPage, APlantAboveAndBelowAnotherHasATriangleForEachBand) {
+  const Study study = test::WorkedExampleStudy("example.txt");
+  // The first takes [750, 950]; on what it leaves (the day capped at 750,
+  // the hours above 950 lowered by 200 to 800) the second, 100 MW of all
+  // the 0.65 thousand MWh above 700, the band [700, 800]: [700, 750] and
+  // [950, 1000] of the day.
+  const PageLayout page =
+      Page(study, Asking({Plant{"first", 200, 1.35}, Plant{"second", 100, 0.65}}));
+  const Panel& daily = DayPanel(page, StudyDay::winter);
+  const Panel& integral = IntegralPanel(page, StudyDay::winter);
+  ASSERT_EQ(daily.areas.size(), 2u);
+  std::vector<HourLevels> expected = BandOfDay(700, 750);
+  for (const HourLevels& top : BandOfDay(950, 1000)) expected.push_back(top);
+  std::sort(expected.begin(), expected.end(), [](const HourLevels& a, const HourLevels& b) {
+    return a.hour != b.hour ? a.hour < b.hour : a.lower < b.lower;
+  });
+  ExpectStrips(daily, daily.areas[1], expected);
+  ASSERT_EQ(integral.areas.size(), 3u);
+  ExpectTriangle(integral, integral.areas[1], 700, 750, Capped(750) - Capped(700));
+  ExpectTriangle(integral, integral.areas[2], 950, 1000, Capped(1000) - Capped(950));
+  EXPECT_NEAR(Capped(750) - Capped(700) + Capped(1000) - Capped(950), 0.65, 1e-12);
+}
+
+// The level a line over a plot stands at, when it is one.
+double LevelOf(const Panel& panel, const Line& line) {
+  EXPECT_EQ(line.points.size(), 2u);
+  EXPECT_EQ(line.points.front().y, line.points.back().y);
+  EXPECT_EQ(line.points.front().x, panel.plot.left);
+  EXPECT_EQ(line.points.back().x, panel.plot.left + panel.plot.width);
+  return ValueAtY(panel, line.points.front().y);
+}
+
+// Pumped storage of the worked example after a plant: its generation at
+// the top of what the plant leaves, its pumping between the valley and V,
+// the line of what is left for thermal plants over them.
+TEST(LayOutPlacementPage, PumpingFillsTheValleyAndTheThermalLineIsWhatIsLeft) {
+  const Study study = test::WorkedExampleStudy("example.txt");
+  // NG = NP = 200, eta 0.75, AMAX 0.825: U = 825, V = 600.
+  const PlacementOptions options = Asking({PumpedStorage{"ГАЭС", 200, 200, 0.75, 0.825}});
+  const PageLayout page = Page(study, options);
+  for (const StudyDay day : kStudyDays) {
+    SCOPED_TRACE(DayName(day));
+    const Panel& daily = DayPanel(page, day);
+    ASSERT_EQ(daily.areas.size(), 2u);
+    ExpectStrips(daily, daily.areas[0], BandOfDay(825, 1000));
+    std::vector<HourLevels> valley;
+    for (int h = 0; h < 24; ++h) {
+      const double load = test::kWorkedExampleDay[static_cast<std::size_t>(h)];
+      if (load < 600) valley.push_back({h, load, 600});
+    }
+    ExpectStrips(daily, daily.areas[1], valley);
+    EXPECT_NE(daily.areas[0].fill, daily.areas[1].fill);
+    ASSERT_EQ(daily.lines.size(), 1u);
+    const Line& thermal = daily.lines[0];
+    ASSERT_EQ(thermal.points.size(), 48u);
+    for (std::size_t h = 0; h < 24; ++h) {
+      const double left = std::clamp(test::kWorkedExampleDay[h], 600.0, 825.0);
+      for (const Point& p : {thermal.points[2 * h], thermal.points[2 * h + 1]}) {
+        EXPECT_NEAR(ValueAtY(daily, p.y), left, HalfUnitY(daily)) << h;
+      }
+      EXPECT_NEAR(ValueAtX(daily, thermal.points[2 * h].x), h, HalfUnitX(daily));
+      EXPECT_NEAR(ValueAtX(daily, thermal.points[2 * h + 1].x), h + 1, HalfUnitX(daily));
+    }
+  }
+}
+
+const Text* FindText(const PageLayout& page, const std::string& text) {
+  for (const Text& t : page.texts) {
+    if (t.text == text) return &t;
+  }
+  return nullptr;
+}
+
+// With --zones each plot of a day is crossed at Pmin = 400 and Pmean = 700
+// MW, and its integral curve names the zones beside them; without, neither.
+TEST(LayOutPlacementPage, TheZonesBoundariesStandAtTheMinimumAndTheMean) {
+  const Study study = test::WorkedExampleStudy("example.txt");
+  for (const bool zones : {true, false}) {
+    SCOPED_TRACE(zones ? "--zones" : "no --zones");
+    const PageLayout page = Page(study, Asking({Plant{"ГЭС", 300, 1.5}}, zones));
+    for (const StudyDay day : kStudyDays) {
+      for (const Panel* panel : {&DayPanel(page, day), &IntegralPanel(page, day)}) {
+        std::vector<double> levels;
+        for (const Line& line : panel->lines) {
+          const CurveStyle& style = page.styles.at(line.style);
+          if (style.dash == kZoneDash) levels.push_back(LevelOf(*panel, line));
+        }
+        ASSERT_EQ(levels.size(), zones ? 2u : 0u);
+        if (!zones) continue;
+        EXPECT_NEAR(levels[0], 400, HalfUnitY(*panel));
+        EXPECT_NEAR(levels[1], 700, HalfUnitY(*panel));
+      }
+    }
+    int named = 0;
+    for (const Text& t : page.texts) {
+      const bool zone = t.text.ends_with(" зона");
+      named += zone;
+      if (!zone) continue;
+      EXPECT_TRUE(t.markup);
+      // Each between its boundaries, in one of the integral curves.
+      const Panel* panel = nullptr;
+      for (const StudyDay day : kStudyDays) {
+        const Panel& p = IntegralPanel(page, day);
+        if (t.at.y > p.plot.top && t.at.y < p.plot.top + p.plot.height) panel = &p;
+      }
+      ASSERT_NE(panel, nullptr) << t.text;
+      EXPECT_GE(t.at.x, panel->plot.left);
+      EXPECT_LE(t.at.x + t.maxWidth, panel->plot.left + panel->plot.width);
+      const double level = ValueAtY(*panel, t.at.y);
+      const double range[][2] = {{0, 400}, {400, 700}, {700, 1000}};
+      const std::size_t zoneIndex = t.text == "базовая зона"       ? 0
+                                    : t.text == "полупиковая зона" ? 1
+                                                                   : 2;
+      EXPECT_GT(level, range[zoneIndex][0]) << t.text;
+      EXPECT_LT(level, range[zoneIndex][1]) << t.text;
+    }
+    EXPECT_EQ(named, zones ? 6 : 0);
+    EXPECT_EQ(FindText(page, "границы зон") != nullptr, zones);
+  }
+}
+
+// The text of a key's entry: the one just right of its sample.
+const Text& KeyText(const PageLayout& page, double right, double middle) {
+  const Text* found = nullptr;
+  for (const Text& t : page.texts) {
+    if (std::fabs(t.at.y - middle) > 0.5 || t.at.x < right) continue;
+    if (found == nullptr || t.at.x < found->at.x) found = &t;
+  }
+  EXPECT_NE(found, nullptr);
+  static const Text none;
+  return found != nullptr ? *found : none;
+}
+
+// Whether an area of the panel covers the point of an hour and a level.
+const Area* AreaAt(const Panel& panel, double hour, double level) {
+  const double x = panel.plot.left + (hour - panel.horizontal.min) /
+                                         (panel.horizontal.max - panel.horizontal.min) *
+                                         panel.plot.width;
+  const double y = PageY(panel.plot, panel.vertical, level);
+  for (const Area& area : panel.areas) {
+    for (const auto& polygon : area.polygons) {
+      double left = polygon[0].x, right = left, top = polygon[0].y, bottom = top;
+      for (const Point& p : polygon) {
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+      }
+      if (x > left && x < right && y > top && y < bottom) return &area;
+    }
+  }
+  return nullptr;
+}
+
+// Two plants, then pumped storage (its generation and its pumping): four key
+// entries, each a sample of the very fill record its areas are drawn in, in
+// fills whose hatchings all differ; the lines' samples in their lines'
+// styles; the names shown as they are.
+TEST(LayOutPlacementPage, EachKeySampleIsDrawnFromItsPlacementsFill) {
+  const Study study = test::WorkedExampleStudy("example.txt");
+  const PlacementOptions options = Asking({Plant{"ГЭС-1 <b>", 250, 1.5}, Plant{"ГЭС-2", 150, 1.25},
+                                           PumpedStorage{"ГАЭС", 100, 200, 0.75, 0.75}},
+                                          true);
+  const PageLayout page = Page(study, options);
+  ASSERT_EQ(page.fills.size(), 4u);
+  ASSERT_EQ(page.swatches.size(), 4u);
+  for (std::size_t a = 0; a < page.fills.size(); ++a) {
+    for (std::size_t b = a + 1; b < page.fills.size(); ++b) {
+      EXPECT_NE(page.fills[a].hatch, page.fills[b].hatch) << a << " " << b;
+    }
+  }
+  // Where each entry's areas are: the bands [750, 1000], [650, 750] and
+  // the generation [600, 650] in hour 18, the pumping in hour 4.
+  struct Entry {
+    const char* text;
+    double hour, level;
+  };
+  const Entry entries[] = {{"ГЭС-1 <b>", 17.5, 875},
+                           {"ГЭС-2", 17.5, 700},
+                           {"ГАЭС", 17.5, 625},
+                           {"ГАЭС (насосный режим)", 3.5, 450}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Swatch& swatch = page.swatches[i];
+    const Text& text =
+        KeyText(page, swatch.box.left + swatch.box.width, swatch.box.top + swatch.box.height / 2);
+    EXPECT_EQ(text.text, entries[i].text);
+    EXPECT_FALSE(text.markup) << text.text;
+    for (const StudyDay day : kStudyDays) {
+      const Area* area = AreaAt(DayPanel(page, day), entries[i].hour, entries[i].level);
+      ASSERT_NE(area, nullptr) << entries[i].text;
+      EXPECT_EQ(area->fill, swatch.fill) << entries[i].text;
+    }
+  }
+  // The triangles of the plants and of the generation, not of the pumping.
+  for (const StudyDay day : kStudyDays) {
+    const Panel& integral = IntegralPanel(page, day);
+    ASSERT_EQ(integral.areas.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(integral.areas[i].fill, page.swatches[i].fill);
+  }
+  // The key above each plot of a day shows the style of the day's curve.
+  for (const StudyDay day : kStudyDays) {
+    for (const Panel* panel : {&DayPanel(page, day), &IntegralPanel(page, day)}) {
+      ASSERT_EQ(panel->curves.size(), 1u);
+      int keys = 0;
+      for (const Sample& s : page.samples) {
+        const bool above = s.from.y < panel->plot.top && s.from.y > panel->plot.top - 40 &&
+                           s.from.x > panel->plot.left &&
+                           s.to.x < panel->plot.left + panel->plot.width;
+        if (!above) continue;
+        ++keys;
+        EXPECT_EQ(s.style, panel->curves[0].style);
+      }
+      EXPECT_EQ(keys, 1);
+    }
+  }
+  std::vector<std::size_t> lineStyles;
+  for (const StudyDay day : kStudyDays) {
+    for (const Line& line : DayPanel(page, day).lines) lineStyles.push_back(line.style);
+  }
+  for (const char* own : {"нагрузка ТЭС", "границы зон"}) {
+    const Text* text = FindText(page, own);
+    ASSERT_NE(text, nullptr) << own;
+    EXPECT_TRUE(text->markup);
+    const Sample* sample = nullptr;
+    for (const Sample& s : page.samples) {
+      if (std::fabs(s.from.y - text->at.y) < 0.5 && s.to.x < text->at.x &&
+          (sample == nullptr || s.to.x > sample->to.x)) {
+        sample = &s;
+      }
+    }
+    ASSERT_NE(sample, nullptr) << own;
+    EXPECT_NE(std::find(lineStyles.begin(), lineStyles.end(), sample->style), lineStyles.end())
+        << own;
+    EXPECT_FALSE(page.styles.at(sample->style).marker.has_value());
+  }
+}
+
+// A day with a load missing is drawn with its curves alone; the other day
+// with its placements. Every coordinate is finite on every page size.
+TEST(LayOutPlacementPage, ADayNotPlacedIsDrawnWithoutPlacements) {
+  Study study = test::WorkedExampleStudy("example.txt");
+  study.summerHourly[3].reset();
+  const PlacementOptions options =
+      Asking({Plant{"ГЭС", 300, 1.5}, PumpedStorage{"ГАЭС", 200, 200, 0.75, 0.825}}, true);
+  struct Size {
+    double width, height;
+    bool fit;
+  };
+  for (const Size size : {Size{1600, 1000, false}, Size{841.89, 595.28, true}, Size{640, 400, true},
+                          Size{10000, 10000, false}, Size{640, 10000, false}}) {
+    SCOPED_TRACE(::testing::Message() << size.width << "x" << size.height);
+    const PageLayout page = Page(study, options, size.width, size.height, size.fit);
+    ASSERT_EQ(page.panels.size(), 5u);
+    EXPECT_EQ(DayPanel(page, StudyDay::winter).areas.size(), 3u);
+    EXPECT_EQ(DayPanel(page, StudyDay::winter).lines.size(), 3u);
+    EXPECT_TRUE(DayPanel(page, StudyDay::summer).areas.empty());
+    EXPECT_TRUE(DayPanel(page, StudyDay::summer).lines.empty());
+    EXPECT_TRUE(IntegralPanel(page, StudyDay::summer).areas.empty());
+    EXPECT_EQ(DayPanel(page, StudyDay::summer).curves.size(), 1u);
+    EXPECT_EQ(page.swatches.size(), 3u);
+    const auto finite = [](Point p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+    for (const Panel& panel : page.panels) {
+      EXPECT_GT(panel.plot.height, 0);
+      EXPECT_GE(panel.plot.top, 0);
+      EXPECT_LE(panel.plot.top + panel.plot.height, page.height);
+      for (const Area& area : panel.areas) {
+        for (const auto& polygon : area.polygons) {
+          for (const Point& p : polygon) EXPECT_TRUE(finite(p));
+        }
+      }
+      for (const Line& line : panel.lines) {
+        for (const Point& p : line.points) EXPECT_TRUE(finite(p));
+      }
+    }
+    for (const Text& t : page.texts) {
+      EXPECT_TRUE(finite(t.at)) << t.text;
+      EXPECT_GE(t.at.y, 0) << t.text;
+      EXPECT_LE(t.at.y, page.height) << t.text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace loadgraph::plot

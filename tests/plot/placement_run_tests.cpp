@@ -1,0 +1,375 @@
+// Plants placed by the built loadgraph-plot in the day of the manual's
+// worked example, read from a report: the tables it writes, each option's
+// refusals, a day it cannot place, and the pictures of the placement.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "plot/plot_run.h"
+#include "plot/plot_studies.h"
+#include "plot/required_tool.h"
+
+namespace loadgraph::plot::testing {
+namespace {
+
+// The worked example's day as whole MW.
+int Load(std::size_t hour) {
+  return static_cast<int>(test::kWorkedExampleDay[hour - 1]);
+}
+
+constexpr std::size_t kFirstHourLine = 33;  // the report's line of hour 1
+
+// The far south report with the example's day as its winter and its summer
+// day, or with `winterHour` (1 to 24) of the winter day a field of asterisks.
+std::string ExampleReport(std::size_t winterHour = 0) {
+  return WithFields([=](std::size_t line, std::size_t field, const std::string& held) {
+    if (line < kFirstHourLine || field > 2) return held;
+    const std::size_t hour = line - kFirstHourLine + 1;
+    if (field == 1 && hour == winterHour) return std::string("*********");
+    return std::to_string(Load(hour)) + ".";
+  });
+}
+
+// The lines of a CSV text without their first field, the study.
+std::vector<std::string> WithoutStudy(const std::string& csv) {
+  std::vector<std::string> rows = Lines(csv);
+  for (std::string& row : rows) row.erase(0, row.find(',') + 1);
+  return rows;
+}
+
+const std::string kPlantsHeader =
+    "study,day,order,name,kind,case,lower MW,upper MW,working MW,reserve MW,energy thousand "
+    "MWh,spill thousand MWh,base thousand MWh,semi-peak thousand MWh,peak thousand MWh,pump "
+    "lower MW,pump upper MW,pumped thousand MWh,losses thousand MWh";
+
+struct ExampleRun {
+  const char* name;
+  std::vector<std::string> options;
+  std::vector<std::string> rows;  // after the header, without the study
+};
+
+// The figures worked out by hand from the day's graph and its integral
+// curve E(P) = sum of min(P_h, P).
+const ExampleRun kExampleRuns[] = {
+    {"energy: the top band [750, 1000], whose energy E above 750 is 1.5",
+     {"--plant", "hydro:300:1.5"},
+     {"winter,1,hydro,plant,energy,750,1000,250,50,1.5,0,0,0,1.5,,,,",
+      "winter,,,thermal,,400,750,750,,15.3,,9.6,5.2,0.5,,,,",
+      "summer,1,hydro,plant,energy,750,1000,250,50,1.5,0,0,0,1.5,,,,",
+      "summer,,,thermal,,400,750,750,,15.3,,9.6,5.2,0.5,,,,"}},
+    // One energy for each day: the same capacity fits a band below the top
+    // in winter, and spills in summer what even the lowest band cannot hold.
+    {"capacity in winter, spill in summer",
+     {"--plant=hydro:200:1.35/5"},
+     {"winter,1,hydro,plant,capacity,750,950,200,0,1.35,0,0,0,1.35,,,,",
+      "winter,,,thermal,,400,800,800,,15.45,,9.6,5.2,0.65,,,,",
+      "summer,1,hydro,plant,spill,200,400,200,0,4.8,0.2,4.8,0,0,,,,",
+      "summer,,,thermal,,200,800,800,,12,,4.8,5.2,2,,,,"}},
+    // The second plant sits on what the first leaves, the day capped at 750;
+    // thermal units down to 0.8 of their maximum cover 400 / 0.8 = 500 MW.
+    {"exact, then energy on what is left, and the peak need",
+     {"--plant", "first:250:1.5", "--plant", "second:150:1.25", "--thermal-minimum", "0.8"},
+     {"winter,1,first,plant,exact,750,1000,250,0,1.5,0,0,0,1.5,,,,",
+      "winter,2,second,plant,energy,650,750,100,50,1.25,0,0,0.75,0.5,,,,",
+      "winter,,,thermal,,400,650,650,,14.05,,9.6,4.45,0,,,,",
+      "winter,,,peak need,,500,650,150,,2.45,,,,,,,,",
+      "summer,1,first,plant,exact,750,1000,250,0,1.5,0,0,0,1.5,,,,",
+      "summer,2,second,plant,energy,650,750,100,50,1.25,0,0,0.75,0.5,,,,",
+      "summer,,,thermal,,400,650,650,,14.05,,9.6,4.45,0,,,,",
+      "summer,,,peak need,,500,650,150,,2.45,,,,,,,,"}},
+    // 0.825 generated above 825 MW, 0.825 / 0.75 = 1.1 pumped below 600.
+    {"pumped storage held by its daily limit",
+     {"--pumped", "store:200:200:0.75:0.825"},
+     {"winter,1,store,pumped,energy,825,1000,175,25,0.825,,0,0,0.825,400,600,1.1,0.275",
+      "winter,,,thermal,,600,825,825,,17.075,,9.6,5.2,1.175,,,,",
+      "summer,1,store,pumped,energy,825,1000,175,25,0.825,,0,0,0.825,400,600,1.1,0.275",
+      "summer,,,thermal,,600,825,825,,17.075,,9.6,5.2,1.175,,,,"}},
+    // U = V = 5100 / 7: generation 12 / 7, pumped 16 / 7, losses 4 / 7.
+    {"pumped storage held by the valley",
+     {"--pumped=store:300:300:0.75"},
+     {"winter,1,store,pumped,valley,728.571429,1000,271.428571,28.571429,1.714285714,,0,0,"
+      "1.714285714,400,728.571429,2.285714286,0.571428571",
+      "winter,,,thermal,,700,728.571429,728.571429,,17.371428571,,9.6,5.2,0.285714286,,,,",
+      "summer,1,store,pumped,valley,728.571429,1000,271.428571,28.571429,1.714285714,,0,0,"
+      "1.714285714,400,728.571429,2.285714286,0.571428571",
+      "summer,,,thermal,,700,728.571429,728.571429,,17.371428571,,9.6,5.2,0.285714286,,,,"}},
+};
+
+TEST(PlacementRun, TheWorkedExampleAsThePlantsTable) {
+  ScratchDir scratch;
+  WriteFile(scratch.path() / "example.txt", ExampleReport());
+  for (const ExampleRun& run : kExampleRuns) {
+    SCOPED_TRACE(run.name);
+    std::vector<std::string> args{"example.txt", "--table", "plants"};
+    args.insert(args.end(), run.options.begin(), run.options.end());
+    const CommandResult result = RunPlot(scratch.path(), args);
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.err, "");
+    ASSERT_TRUE(result.out.starts_with(kPlantsHeader + "\r\n"));
+    std::vector<std::string> rows = WithoutStudy(result.out);
+    rows.erase(rows.begin());
+    EXPECT_EQ(rows, run.rows);
+    EXPECT_TRUE(result.out.ends_with("\r\n"));
+  }
+}
+
+// The zones of the day, its schedule hour by hour with the top band of the
+// first case taken out, and the peak shaved to 800 MW (one thousand MWh
+// above it, 3.4 of valley below it).
+TEST(PlacementRun, TheExampleZonesScheduleAndShaving) {
+  ScratchDir scratch;
+  WriteFile(scratch.path() / "example.txt", ExampleReport());
+  const CommandResult zones = RunPlot(scratch.path(), {"example.txt", "--table", "zones"});
+  EXPECT_EQ(zones.exitStatus, 0) << zones.err;
+  EXPECT_EQ(WithoutStudy(zones.out),
+            (std::vector<std::string>{"day,minimum MW,mean MW,maximum MW,base thousand MWh,"
+                                      "semi-peak thousand MWh,peak thousand MWh,note",
+                                      "winter,400,700,1000,9.6,5.2,2,",
+                                      "summer,400,700,1000,9.6,5.2,2,"}));
+  const CommandResult shave = RunPlot(
+      scratch.path(), {"example.txt", "--table", "shave", "--shave", "800:0.75", "-o", "s.csv"});
+  EXPECT_EQ(shave.exitStatus, 0) << shave.err;
+  EXPECT_EQ(WithoutStudy(ReadFile(scratch.path() / "s.csv")),
+            (std::vector<std::string>{"day,level MW,efficiency,power MW,energy thousand MWh,"
+                                      "charge thousand MWh,valley thousand MWh,suffices,note",
+                                      "winter,800,0.75,200,1,1.333333333,3.4,yes,",
+                                      "summer,800,0.75,200,1,1.333333333,3.4,yes,"}));
+  const CommandResult schedule =
+      RunPlot(scratch.path(), {"example.txt", "--table", "schedule", "--plant", "hydro:300:1.5"});
+  EXPECT_EQ(schedule.exitStatus, 0) << schedule.err;
+  const std::vector<std::string> rows = WithoutStudy(schedule.out);
+  ASSERT_EQ(rows.size(), 1u + 48u);
+  EXPECT_EQ(rows[0], "day,hour,load MW,hydro MW,thermal MW,note");
+  for (std::size_t hour = 1; hour <= 24; ++hour) {
+    const int load = Load(hour);
+    const std::string figures = std::to_string(hour) + "," + std::to_string(load) + "," +
+                                std::to_string(std::max(load - 750, 0)) + "," +
+                                std::to_string(std::min(load, 750)) + ",";
+    EXPECT_EQ(rows[hour], "winter," + figures);
+    EXPECT_EQ(rows[24 + hour], "summer," + figures);
+  }
+}
+
+// Each refusal names the option, the value as messages show it and the form
+// expected; the run writes nothing.
+TEST(PlacementRun, MalformedOrOutOfRangeValuesAreRefused) {
+  const std::string plant =
+      "--plant: expected NAME:N:A or NAME:N:AWINTER/ASUMMER (capacity N in MW, daily energy A in "
+      "thousand MWh, neither negative), found ";
+  const std::string pumped =
+      "--pumped: expected NAME:NG:NP:η or NAME:NG:NP:η:AMAX (generating and pumping capacities NG "
+      "and NP in MW, cycle efficiency η above 0 and at most 1, daily generation AMAX in thousand "
+      "MWh; none negative), found ";
+  const std::string thermal =
+      "--thermal-minimum: expected K, the share of their maximum that thermal units run down to, "
+      "above 0 and below 1, found ";
+  const std::string shave =
+      "--shave: expected L or L:η (the level L in MW above 0, the store's cycle efficiency η "
+      "above 0 and at most 1), found ";
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--plant", "hydro:-5:1"}, plant + "\"hydro:-5:1\": N is negative"},
+      {{"--plant", "hydro:300"}, plant + "\"hydro:300\": a field is missing"},
+      {{"--plant", "hydro:300:1:2"}, plant + "\"hydro:300:1:2\": it has too many fields"},
+      {{"--plant", ":300:1"}, plant + "\":300:1\": the name is empty"},
+      {{"--plant", "a\tb:300:1"}, plant + "\"a\\tb:300:1\": the name holds a control character"},
+      {{"--plant", "a\xC2\x9B:300:1"},
+       plant + "\"a\\302\\233:300:1\": the name holds a control character"},
+      {{"--plant", "\xFF:300:1"}, plant + "\"\\377:300:1\": the name is not UTF-8"},
+      {{"--plant", "hydro:inf:1"}, plant + "\"hydro:inf:1\": N is not finite"},
+      {{"--plant", "hydro:300:nan"}, plant + "\"hydro:300:nan\": A is not finite"},
+      {{"--plant", "hydro:1e999:1"}, plant + "\"hydro:1e999:1\": N is out of the range of numbers"},
+      {{"--plant", "hydro:3OO:1"}, plant + "\"hydro:3OO:1\": N is not a number"},
+      {{"--plant", "hydro:300:1,5"}, plant + "\"hydro:300:1,5\": A is not a number"},
+      {{"--plant", "hydro:300:1/"}, plant + "\"hydro:300:1/\": ASUMMER is not a number"},
+      {{"--plant", "hydro:300:1/-2"}, plant + "\"hydro:300:1/-2\": ASUMMER is negative"},
+      {{"--plant", "hydro:300:1/2/3"}, plant + "\"hydro:300:1/2/3\": it has too many fields"},
+      {{"--pumped", "store:200:200"}, pumped + "\"store:200:200\": a field is missing"},
+      {{"--pumped", "store:200:-1:0.75"}, pumped + "\"store:200:-1:0.75\": NP is negative"},
+      {{"--pumped", "store:200:200:0"},
+       pumped + "\"store:200:200:0\": η is not above 0 and at most 1"},
+      {{"--pumped", "store:200:200:1.01"},
+       pumped + "\"store:200:200:1.01\": η is not above 0 and at most 1"},
+      {{"--pumped", "store:200:200:0.75:-1"},
+       pumped + "\"store:200:200:0.75:-1\": AMAX is negative"},
+      {{"--pumped", "store:200:200:0.75:1:2"},
+       pumped + "\"store:200:200:0.75:1:2\": it has too many fields"},
+      {{"--thermal-minimum", "1"}, thermal + "\"1\": K is not above 0 and below 1"},
+      {{"--thermal-minimum", "0"}, thermal + "\"0\": K is not above 0 and below 1"},
+      {{"--thermal-minimum=-0.5"}, thermal + "\"-0.5\": K is negative"},
+      {{"--shave", "0"}, shave + "\"0\": L is not above 0"},
+      {{"--shave", "800:0"}, shave + "\"800:0\": η is not above 0 and at most 1"},
+      {{"--shave", "800:0.7:1"}, shave + "\"800:0.7:1\": it has too many fields"},
+      {{"--shave", ":0.7"}, shave + "\":0.7\": L is not a number"},
+      {{"--plant"}, "option --plant needs a value"},
+      {{"--pumped="}, "option --pumped needs a value"},
+      {{"--zones", "--table", "shave"},
+       "--table shave needs the level to shave to: --shave L or L:η"},
+  };
+  ScratchDir scratch;
+  WriteFile(scratch.path() / "example.txt", ExampleReport());
+  for (const auto& [options, message] : cases) {
+    SCOPED_TRACE(::testing::PrintToString(options));
+    std::vector<std::string> args{"example.txt", "-o", "out.csv", "--table", "plants"};
+    args.insert(args.end(), options.begin(), options.end());
+    const CommandResult result = RunPlot(scratch.path(), args);
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_EQ(result.err, "loadgraph-plot: " + message + "\n");
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(Names(scratch.path()), std::vector<std::string>{"example.txt"});
+  }
+}
+
+// A field of asterisks in hour 4 of the winter day: that day is placed in no
+// table, with a warning naming the report and the day; the summer day is.
+TEST(PlacementRun, ADayWithAMissingLoadIsNotPlaced) {
+  ScratchDir scratch;
+  WriteFile(scratch.path() / "example.txt", ExampleReport(4));
+  const std::string warning =
+      "loadgraph-plot: example.txt: warning: the winter day is not placed: its load of hour 4 is "
+      "missing\n";
+  const std::vector<std::string> placing{"--plant", "hydro:300:1.5", "--thermal-minimum",
+                                         "0.8",     "--shave",       "800"};
+  for (const char* table : {"plants", "zones", "shave", "schedule"}) {
+    SCOPED_TRACE(table);
+    std::vector<std::string> args{"example.txt", "--table", table};
+    args.insert(args.end(), placing.begin(), placing.end());
+    const CommandResult result = RunPlot(scratch.path(), args);
+    EXPECT_EQ(result.exitStatus, 0);
+    // The reader's warning of the field, then the placement's.
+    EXPECT_TRUE(result.err.ends_with(warning)) << result.err;
+    EXPECT_NE(result.err.find(":36:"), std::string::npos) << result.err;
+    const std::vector<std::string> rows = WithoutStudy(result.out);
+    ASSERT_GT(rows.size(), 2u);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+      const bool winter = rows[i].starts_with("winter,");
+      EXPECT_EQ(rows[i].find("not placed") != std::string::npos, winter) << rows[i];
+    }
+  }
+  std::vector<std::string> args{"example.txt", "--table", "plants"};
+  args.insert(args.end(), placing.begin(), placing.end());
+  EXPECT_EQ(
+      WithoutStudy(RunPlot(scratch.path(), args).out),
+      (std::vector<std::string>{
+          kPlantsHeader.substr(6), "winter,1,hydro,plant,not placed,,,,,,,,,,,,,",
+          "winter,,,thermal,not placed,,,,,,,,,,,,,", "winter,,,peak need,not placed,,,,,,,,,,,,,",
+          "summer,1,hydro,plant,energy,750,1000,250,50,1.5,0,0,0,1.5,,,,",
+          "summer,,,thermal,,400,750,750,,15.3,,9.6,5.2,0.5,,,,",
+          "summer,,,peak need,,500,750,250,,3.7,,,,,,,,"}));
+  std::vector<std::string> summary{"--summary", "example.txt"};
+  summary.insert(summary.end(), placing.begin(), placing.end());
+  const CommandResult figures = RunPlot(scratch.path(), summary);
+  EXPECT_EQ(figures.exitStatus, 0);
+  EXPECT_TRUE(figures.err.ends_with(warning)) << figures.err;
+  EXPECT_NE(figures.out.find("\nwinter 1 hydro "), std::string::npos);
+  EXPECT_NE(figures.out.find("  not placed\n"), std::string::npos);
+  EXPECT_NE(figures.out.find("  energy 750.0–1000.0, 1.500\n"), std::string::npos);
+}
+
+// Without any option of the placement, a table of the reports is as it was
+// and the summary gains no line.
+TEST(PlacementRun, OtherOutputsKeepTheirForm) {
+  ScratchDir scratch;
+  WriteFile(scratch.path() / "example.txt", ExampleReport(4));
+  const CommandResult plain = RunPlot(scratch.path(), {"--summary", "example.txt"});
+  EXPECT_EQ(plain.err.find("not placed"), std::string::npos);
+  EXPECT_EQ(plain.out.find("zone"), std::string::npos);
+  const CommandResult placed = RunPlot(scratch.path(), {"--summary", "example.txt", "--zones"});
+  EXPECT_NE(placed.out.find("\nsummer day base zone "), std::string::npos);
+  EXPECT_NE(placed.out.find("\nsummer thermal energy "), std::string::npos);
+  // --zones alone draws its boundaries on a page; a table is still written.
+  const CommandResult day = RunPlot(scratch.path(), {"example.txt", "--table", "day", "--zones"});
+  EXPECT_EQ(day.exitStatus, 0);
+  EXPECT_EQ(day.out, RunPlot(scratch.path(), {"example.txt", "--table", "day"}).out);
+}
+
+// The width and the height a PNG's header gives.
+std::pair<int, int> PngSize(const std::string& png) {
+  const auto word = [&](std::size_t at) {
+    int value = 0;
+    for (std::size_t i = 0; i < 4 && at + i < png.size(); ++i)
+      value = value << 8 | static_cast<unsigned char>(png[at + i]);
+    return value;
+  };
+  if (!png.starts_with("\x89PNG\r\n\x1a\n")) return {0, 0};
+  return {word(16), word(20)};
+}
+
+// A picture of placements gives each report a page of its own: a PDF a page
+// each, titled by all their names.
+TEST(PlacementRun, APdfOfThePlacementHasAPageForEachReport) {
+  REQUIRE_TOOL("pdfinfo");
+  ScratchDir scratch;
+  for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
+    WriteFile(scratch.path() / name, ExampleReport());
+  }
+  const std::vector<std::vector<std::string>> placing = {
+      {"--plant", "ГЭС:300:1.5", "--pumped", "ГАЭС:200:200:0.75:0.825"}, {"--zones"}};
+  for (const auto& options : placing) {
+    SCOPED_TRACE(options.front());
+    std::vector<std::string> args{"a.txt", "b.txt", "c.txt", "-o", "p.pdf"};
+    args.insert(args.end(), options.begin(), options.end());
+    const CommandResult run = RunPlot(scratch.path(), args);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err, "");
+    const CommandResult info = RunShell(scratch.path(), "pdfinfo p.pdf");
+    EXPECT_NE(info.out.find("\nPages:           3\n"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("Title:           a.txt; b.txt; c.txt\n"), std::string::npos)
+        << info.out;
+  }
+}
+
+// A PNG or an SVG has one page: with placements or zones it takes one
+// report, and refuses several before reading them; options of the
+// placement that draw nothing leave the page of all the studies.
+TEST(PlacementRun, APngOrSvgOfThePlacementTakesOneReport) {
+  ScratchDir scratch;
+  WriteFile(scratch.path() / "a.txt", ExampleReport());
+  WriteFile(scratch.path() / "b.txt", ExampleReport());
+  const std::string reports = " has one page: found 2 reports (name one, or a PDF for a page each)";
+  const std::string own =
+      "loadgraph-plot: --plant, --pumped and --zones draw each report on a page of its own, and ";
+  const std::pair<std::vector<std::string>, std::string> refused[] = {
+      {{"-o", "p.png", "--plant", "ГЭС:300:1.5"}, own + "a PNG" + reports},
+      {{"-o", "p.svg", "--pumped", "ГАЭС:200:200:0.75"}, own + "an SVG" + reports},
+      {{"--format", "svg", "--zones"}, own + "an SVG" + reports},
+  };
+  for (const auto& [options, message] : refused) {
+    SCOPED_TRACE(::testing::PrintToString(options));
+    std::vector<std::string> args{"a.txt", "b.txt"};
+    args.insert(args.end(), options.begin(), options.end());
+    const CommandResult run = RunPlot(scratch.path(), args);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.err, message + "\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(Names(scratch.path()), (std::vector<std::string>{"a.txt", "b.txt"}));
+  }
+  const CommandResult shared =
+      RunPlot(scratch.path(), {"a.txt", "b.txt", "-o", "s.png", "--thermal-minimum", "0.8"});
+  EXPECT_EQ(shared.exitStatus, 0) << shared.err;
+  const CommandResult one =
+      RunPlot(scratch.path(), {"a.txt", "-o", "one.png", "--plant", "ГЭС:300:1.5", "--zones"});
+  EXPECT_EQ(one.exitStatus, 0) << one.err;
+  EXPECT_EQ(one.err, "");
+  EXPECT_EQ(PngSize(ReadFile(scratch.path() / "one.png")), std::make_pair(1600, 1000));
+  const CommandResult svg = RunPlot(scratch.path(), {"a.txt", "--format", "svg", "--zones"});
+  EXPECT_EQ(svg.exitStatus, 0) << svg.err;
+  EXPECT_TRUE(svg.out.find("<title>a.txt</title>") != std::string::npos);
+}
+
+// A day that cannot be placed is drawn without its placements, with the
+// warning the tables give.
+TEST(PlacementRun, APictureShowsADayNotPlacedWithAWarning) {
+  ScratchDir scratch;
+  WriteFile(scratch.path() / "example.txt", ExampleReport(4));
+  const CommandResult run =
+      RunPlot(scratch.path(), {"example.txt", "-o", "p.png", "--plant", "ГЭС:300:1.5"});
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_TRUE(
+      run.err.ends_with("loadgraph-plot: example.txt: warning: the winter day is not "
+                        "placed: its load of hour 4 is missing\n"))
+      << run.err;
+  EXPECT_EQ(PngSize(ReadFile(scratch.path() / "p.png")), std::make_pair(1600, 1000));
+}
+
+}  // namespace
+}  // namespace loadgraph::plot::testing
