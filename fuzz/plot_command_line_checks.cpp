@@ -52,8 +52,11 @@ void CheckPicture(const plot::CommandLine& line) {
       line.format == plot::OutputFormat::pdf   ? plot::PictureFormat::pdf
       : line.format == plot::OutputFormat::png ? plot::PictureFormat::png
                                                : plot::PictureFormat::svg;
-  const bool drawn =
-      line.format != plot::OutputFormat::csv && line.format != plot::OutputFormat::xlsx;
+  // The summary is text whatever the output's format: only a run that
+  // writes its output in a picture's format draws.
+  const bool drawn = line.action == plot::Action::output &&
+                     line.format != plot::OutputFormat::csv &&
+                     line.format != plot::OutputFormat::xlsx;
   if (drawn && line.picture.format != expected) {
     Broken("the picture's format follows the output format");
   }

@@ -42,7 +42,10 @@ Bands BandsOf(double height, std::size_t titleLines, const LegendPlan& legend, c
 
 std::string DocumentTitle(std::span<const Study> studies) {
   std::string title;
-  for (const Study& study : studies) title += (title.empty() ? "" : "; ") + PageName(study);
+  for (const Study& study : studies) {
+    if (!title.empty()) title += "; ";
+    title += PageName(study);
+  }
   return title;
 }
 
