@@ -83,6 +83,15 @@ std::string FigureHeading(std::string_view name, std::string_view unit) {
   return unit.empty() ? std::string(name) : std::string(name) + " " + std::string(unit);
 }
 
+// A row for each line of the summary, headed by what it tells with its unit.
+void AppendLines(Table& out, std::span<const SummaryLine> lines) {
+  for (const SummaryLine& added : lines) {
+    std::vector<TableCell>& line = out.rows.emplace_back();
+    line.emplace_back(FigureHeading(added.figure, added.unit));
+    line.insert(line.end(), added.values.begin(), added.values.end());
+  }
+}
+
 }  // namespace
 
 Table MakeTable(std::span<const Study> studies, CsvTable table) {
@@ -92,20 +101,8 @@ Table MakeTable(std::span<const Study> studies, CsvTable table) {
 Table SummaryTable(std::span<const Study> studies, std::span<const SummaryLine> more) {
   Table out = Started(studies, "figure");
   out.headings.insert(out.headings.end(), studies.size(), "value");
-  std::vector<StudyFigures> figures;
-  for (const Study& study : studies) figures.push_back(ComputeFigures(study));
-  for (const Figure& figure : SummaryFigures()) {
-    std::vector<TableCell>& line = out.rows.emplace_back();
-    line.emplace_back(FigureHeading(figure.name, figure.unit));
-    for (const StudyFigures& of : figures) {
-      line.push_back(NumberCell(figure.value(of), figure.decimals));
-    }
-  }
-  for (const SummaryLine& added : more) {
-    std::vector<TableCell>& line = out.rows.emplace_back();
-    line.emplace_back(FigureHeading(added.figure, added.unit));
-    line.insert(line.end(), added.values.begin(), added.values.end());
-  }
+  AppendLines(out, FigureLines(studies));
+  AppendLines(out, more);
   return out;
 }
 

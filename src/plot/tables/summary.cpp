@@ -99,4 +99,17 @@ std::span<const Figure> SummaryFigures() {
   return kFigures;
 }
 
+std::vector<SummaryLine> FigureLines(std::span<const Study> studies) {
+  std::vector<StudyFigures> figures;
+  for (const Study& study : studies) figures.push_back(ComputeFigures(study));
+  std::vector<SummaryLine> lines;
+  for (const Figure& figure : kFigures) {
+    SummaryLine& line = lines.emplace_back(SummaryLine{figure.name, figure.unit, {}});
+    for (const StudyFigures& of : figures) {
+      line.values.push_back(NumberCell(figure.value(of), figure.decimals));
+    }
+  }
+  return lines;
+}
+
 }  // namespace loadgraph::plot

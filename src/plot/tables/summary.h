@@ -64,4 +64,9 @@ struct SummaryLine {
   std::vector<TableCell> values;
 };
 
+// The figures (SummaryFigures) as lines of the summary, each with a cell for
+// each study: a number with the figure's decimals, or empty where it is
+// undefined.
+std::vector<SummaryLine> FigureLines(std::span<const Study> studies);
+
 }  // namespace loadgraph::plot

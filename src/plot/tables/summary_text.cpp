@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "console/utf8.h"
-#include "plot/read/number_text.h"
 #include "plot/read/shown_text.h"
 #include "plot/tables/summary.h"
 
@@ -22,26 +21,23 @@ std::string Shown(const TableCell& cell) {
   return kUndefined;
 }
 
-std::vector<Row> Cells(std::span<const Study> studies, std::span<const SummaryLine> more) {
-  std::vector<Row> rows(1, Row{"figure", "unit"});
-  // The names head columns on a terminal: UTF-8, with no control character
-  // to move the cursor or turn the text.
-  for (const Study& study : studies) rows[0].push_back(ShownText(AsUtf8(study.name)));
-  std::vector<StudyFigures> figures;
-  for (const Study& study : studies) figures.push_back(ComputeFigures(study));
-  for (const Figure& figure : SummaryFigures()) {
-    Row row{figure.name, figure.unit};
-    for (const StudyFigures& of : figures) {
-      row.push_back(Shown(NumberCell(figure.value(of), figure.decimals)));
-    }
-    rows.push_back(std::move(row));
-  }
-  // A line may be named by a plant, as the command line gave its name.
-  for (const SummaryLine& line : more) {
+// A row for each line, after those already made. A line may be named by a
+// plant, as the command line gave its name.
+void AppendLines(std::vector<Row>& rows, std::span<const SummaryLine> lines) {
+  for (const SummaryLine& line : lines) {
     Row row{ShownText(line.figure), line.unit};
     for (const TableCell& cell : line.values) row.push_back(Shown(cell));
     rows.push_back(std::move(row));
   }
+}
+
+std::vector<Row> Cells(std::span<const Study> studies, std::span<const SummaryLine> more) {
+  std::vector<Row> rows(1, Row{"figure", "unit"});
+  // The names head columns on a terminal: UTF-8 as every study's name is,
+  // with no control character to move the cursor or turn the text.
+  for (const Study& study : studies) rows[0].push_back(ShownText(study.name));
+  AppendLines(rows, FigureLines(studies));
+  AppendLines(rows, more);
   return rows;
 }
 
@@ -57,7 +53,7 @@ void AppendNotes(std::string& out, std::span<const Study> studies) {
     for (const std::string& note : study.notes) {
       if (first) out += "\n";
       first = false;
-      out += ShownText(AsUtf8(study.name)) + ": " + ShownText(AsUtf8(note)) + "\n";
+      out += ShownText(study.name) + ": " + ShownText(note) + "\n";
     }
   }
 }
