@@ -41,14 +41,26 @@ void Append(Row& row, std::initializer_list<TableCell> cells) {
   row.insert(row.end(), cells);
 }
 
+// Adds a row to the table, its last columns empty where it has no cells for
+// them.
+void AddPadded(Table& table, Row row) {
+  row.resize(table.headings.size());
+  table.rows.push_back(std::move(row));
+}
+
+// Ends a row of a day that is not placed: empty cells up to the note in the
+// table's last column, which says so.
+void EndNotPlaced(Row& row, const Table& table) {
+  row.resize(table.headings.size() - 1);
+  row.push_back(Text(kNotPlaced));
+}
+
 // The kind of a placement asked for, as a day that is not placed shows it.
 PlacementKind KindOf(const PlacementRequest& request) {
   return std::holds_alternative<Plant>(request) ? PlacementKind::plant : PlacementKind::pumped;
 }
 
 // --- plants
-
-constexpr std::size_t kPlantColumns = 19;
 
 // The cells from the order to the case.
 void AppendIdentity(Row& row, std::optional<std::size_t> order, std::string_view name,
@@ -83,7 +95,6 @@ Row ThermalRow(Row row, const Thermal& thermal) {
                Energy(thermal.energy),
                {}});
   AppendZones(row, thermal.zones);
-  row.resize(kPlantColumns);
   return row;
 }
 
@@ -91,14 +102,12 @@ Row PeakNeedRow(Row row, const PeakNeed& need) {
   AppendIdentity(row, std::nullopt, "", "peak need", "");
   Append(row,
          {Power(need.lower), Power(need.upper), Power(need.capacity), {}, Energy(need.energy)});
-  row.resize(kPlantColumns);
   return row;
 }
 
 Row NotPlacedRow(Row row, std::optional<std::size_t> order, std::string_view name,
                  std::string_view kind) {
   AppendIdentity(row, order, name, kind, kNotPlaced);
-  row.resize(kPlantColumns);
   return row;
 }
 
@@ -108,12 +117,12 @@ void AppendPlantRows(Table& table, const Study& study, StudyDay day, const Place
   if (!placed.placed) {
     const auto& requests = RequestsOf(options, day);
     for (std::size_t i = 0; i < requests.size(); ++i) {
-      table.rows.push_back(
-          NotPlacedRow(start, i + 1, RequestName(requests[i]), KindName(KindOf(requests[i]))));
+      AddPadded(table, NotPlacedRow(start, i + 1, RequestName(requests[i]),
+                                    KindName(KindOf(requests[i]))));
     }
-    table.rows.push_back(NotPlacedRow(start, std::nullopt, "", "thermal"));
+    AddPadded(table, NotPlacedRow(start, std::nullopt, "", "thermal"));
     if (options.thermalMinimum) {
-      table.rows.push_back(NotPlacedRow(start, std::nullopt, "", "peak need"));
+      AddPadded(table, NotPlacedRow(start, std::nullopt, "", "peak need"));
     }
     return;
   }
@@ -121,8 +130,8 @@ void AppendPlantRows(Table& table, const Study& study, StudyDay day, const Place
   for (std::size_t i = 0; i < result.placements.size(); ++i) {
     table.rows.push_back(PlacementRow(start, i + 1, result.placements[i]));
   }
-  table.rows.push_back(ThermalRow(start, result.thermal));
-  if (result.peakNeed) table.rows.push_back(PeakNeedRow(start, *result.peakNeed));
+  AddPadded(table, ThermalRow(start, result.thermal));
+  if (result.peakNeed) AddPadded(table, PeakNeedRow(start, *result.peakNeed));
 }
 
 // --- zones
@@ -130,8 +139,7 @@ void AppendPlantRows(Table& table, const Study& study, StudyDay day, const Place
 void AppendZoneRow(Table& table, const Study& study, StudyDay day, const PlacedDay& placed) {
   Row row = Started(study, day);
   if (!placed.placed) {
-    row.resize(8);
-    row.push_back(Text(kNotPlaced));
+    EndNotPlaced(row, table);
   } else {
     const DayZones& zones = placed.placed->zones;
     Append(row, {Power(zones.minimum),
@@ -152,8 +160,7 @@ void AppendShaveRow(Table& table, const Study& study, StudyDay day, const Placed
   Row row = Started(study, day);
   Append(row, {Power(asked.level), PlacedRatio(asked.efficiency)});
   if (!placed.shaving) {
-    row.resize(9);
-    row.push_back(Text(kNotPlaced));
+    EndNotPlaced(row, table);
   } else {
     const Shaving& shaving = *placed.shaving;
     // A level at or above the day's maximum leaves the store nothing to do:
@@ -167,15 +174,13 @@ void AppendShaveRow(Table& table, const Study& study, StudyDay day, const Placed
 
 // --- schedule
 
-void AppendScheduleRows(Table& table, const Study& study, StudyDay day, const PlacedDay& placed,
-                        std::size_t placements) {
+void AppendScheduleRows(Table& table, const Study& study, StudyDay day, const PlacedDay& placed) {
   const auto& loads = HourlyLoads(study, day);
   for (std::size_t hour = 0; hour < loads.size(); ++hour) {
     Row row = Started(study, day);
     Append(row, {Count(hour + 1), Power(loads[hour])});
     if (!placed.placed) {
-      row.resize(row.size() + placements + 1);
-      row.push_back(Text(kNotPlaced));
+      EndNotPlaced(row, table);
     } else {
       for (const Placement& placement : placed.placed->placements) {
         row.push_back(Power(placement.output[hour]));
@@ -246,7 +251,7 @@ Table PlacementTableOf(PlacementTable kind, std::span<const Study> studies,
           if (options.shave) AppendShaveRow(table, studies[s], day, of, *options.shave);
           break;
         case PlacementTable::schedule:
-          AppendScheduleRows(table, studies[s], day, of, options.winter.size());
+          AppendScheduleRows(table, studies[s], day, of);
           break;
       }
     }
