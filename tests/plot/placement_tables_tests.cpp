@@ -197,16 +197,6 @@ std::vector<TableCell> SummaryRow(const Table& summary, const std::string& name)
   return {};
 }
 
-bool SameCell(const TableCell& a, const TableCell& b) {
-  if (a.index() != b.index()) return false;
-  if (const auto* x = std::get_if<TableNumber>(&a)) {
-    const auto& y = std::get<TableNumber>(b);
-    return x->value == y.value && x->decimals == y.decimals;
-  }
-  const auto* x = std::get_if<std::string>(&a);
-  return !x || *x == std::get<std::string>(b);
-}
-
 // The workbook of the placement: a sheet for each of its tables after the
 // reports' (shave only with a level to shave to), each named as --table
 // names it and laid out without groups, the study and the day (and the
@@ -247,7 +237,7 @@ TEST(PlacementSheets, TheWorkbookGainsTheTablesAndTheSummaryLines) {
     SCOPED_TRACE(name);
     const std::vector<TableCell> found = SummaryRow(summary, name);
     ASSERT_EQ(found.size(), cells.size());
-    for (std::size_t i = 0; i < cells.size(); ++i) EXPECT_TRUE(SameCell(found[i], cells[i])) << i;
+    for (std::size_t i = 0; i < cells.size(); ++i) EXPECT_EQ(found[i], cells[i]) << i;
   }
   const PlacementOptions shaving = ParseCommandLine(Args{"r.txt", "--shave", "800"}).placement;
   const std::vector<Sheet> withShave =

@@ -1,6 +1,5 @@
 #include "plot/tables/placed_studies.h"
 
-#include "console/utf8.h"
 #include "plot/placement/rounding.h"
 #include "plot/read/report_file.h"
 

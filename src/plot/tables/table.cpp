@@ -2,7 +2,6 @@
 
 #include "console/utf8.h"
 #include "plot/read/number_text.h"
-#include "plot/tables/summary.h"
 
 namespace loadgraph::plot {
 

@@ -15,6 +15,8 @@ namespace loadgraph::plot {
 struct TableNumber {
   double value;
   int decimals;
+
+  friend bool operator==(const TableNumber&, const TableNumber&) = default;
 };
 
 // A cell of a table: empty (a missing point, an undefined figure, a field
