@@ -10,6 +10,12 @@ namespace {
 using namespace elements;
 namespace texts = report_texts;
 
+// A value field of one of the report's shapes, which the companion reads
+// the report by.
+constexpr FormatElement Field(texts::FieldShape shape) {
+  return Fixed(shape.width, shape.decimals);
+}
+
 // ---- Annual table: 21 records -------------------------------------------
 //
 // Three empty lines, the title behind 8 blanks, an empty line, then the
@@ -36,9 +42,9 @@ constexpr FormatElement kAnnualTable[] = {
     Skip(20), Group(32), L(kDoubleBar.View()), GroupEnd(),
     Group(12),
       End(),
-      Skip(20), L(kMonthLeft.View()), Int(2),       // month
-                L(kMonthRight.View()), Fixed(8, 0), // maximum load, MW
-                L(kPeakRight.View()), Fixed(8, 0),  // average load, MW
+      Skip(20), L(kMonthLeft.View()), Int(2),                          // month
+                L(kMonthRight.View()), Field(texts::kMonthLoadField),  // maximum load, MW
+                L(kPeakRight.View()), Field(texts::kMonthLoadField),   // average load, MW
                 L(kMeanRight.View()),
     GroupEnd(),
     End(),
@@ -84,13 +90,13 @@ constexpr FormatElement kDailyHeading[] = {
 
 constexpr FormatElement kDailyRow[] = {
     Skip(2), L(kBar.View()),
-    Int(3),       L(kHourRight.View()),   // hour k
-    Fixed(9, 0),  L(kFieldRight.View()),  // winter load of hour k, MW
-    Fixed(9, 0),  L(kFieldRight.View()),  // summer load of hour k, MW
-    Fixed(9, 0),  L(kFieldRight.View()),  // k-th winter level, MW
-    Fixed(9, 3),  L(kFieldRight.View()),  // winter energy up to it, thousand MWh
-    Fixed(9, 0),  L(kFieldRight.View()),  // k-th summer level, MW
-    Fixed(9, 3),  L(kFieldRight.View()),  // summer energy up to it, thousand MWh
+    Int(3),                       L(kHourRight.View()),   // hour k
+    Field(texts::kHourLoadField), L(kFieldRight.View()),  // winter load of hour k, MW
+    Field(texts::kHourLoadField), L(kFieldRight.View()),  // summer load of hour k, MW
+    Field(texts::kHourLoadField), L(kFieldRight.View()),  // k-th winter level, MW
+    Field(texts::kEnergyField),   L(kFieldRight.View()),  // winter energy up to it, thousand MWh
+    Field(texts::kHourLoadField), L(kFieldRight.View()),  // k-th summer level, MW
+    Field(texts::kEnergyField),   L(kFieldRight.View()),  // summer energy up to it, thousand MWh
 };
 
 constexpr FormatElement kDailyClosing[] = {

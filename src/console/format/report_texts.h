@@ -8,8 +8,9 @@ namespace loadgraph::report_texts {
 // The fixed texts of the report, written once, in UTF-8: the report formats
 // turn them into their code page 866 bytes when compiled (Cp866,
 // console/cp866.h), and loadgraph-plot recognises a report, read as UTF-8,
-// by them. Header alone (target loadgraph_report_texts), so that the
-// companion takes the texts without the formats.
+// by them. So too the shapes of its value fields, which the formats print
+// and the companion reads. Header alone (target loadgraph_report_texts), so
+// that the companion takes the texts without the formats.
 
 // The annual table: its title, and its column heading between two double
 // rules. Mind the letters: "MEC" of the month, "PMAX MBT" and the "P" before
@@ -37,6 +38,16 @@ inline constexpr char8_t kOriginRow[] =
 inline constexpr char8_t kDoubleRule[] = u8"═";
 inline constexpr char8_t kThinRule[] = u8"─";
 inline constexpr char8_t kBar[] = u8"│";
+
+// A value field of the tables: at most `width` characters, with exactly
+// `decimals` digits after the point.
+struct FieldShape {
+  int width;
+  int decimals;
+};
+inline constexpr FieldShape kMonthLoadField{8, 0};  // monthly maximum and mean, MW
+inline constexpr FieldShape kHourLoadField{9, 0};   // hourly load and curve level, MW
+inline constexpr FieldShape kEnergyField{9, 3};     // curve energy, thousand MWh
 
 // A text's UTF-8 bytes as characters, for comparing with text that was
 // read: Utf8(kAnnualTitle) is a std::string_view where one is wanted.

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <charconv>
 
+#include "console/format/report_texts.h"
+
 namespace loadgraph::plot {
 namespace {
 
-constexpr std::string_view kSeparator = "│";
+constexpr auto kBar = report_texts::Utf8(report_texts::kBar);
+constexpr std::string_view kSeparator = kBar.View();
 
 bool Blank(char c) {
   return c == ' ' || c == '\t';

@@ -14,8 +14,8 @@ namespace {
 
 // The fixed texts of the two tables as loadgraph writes them, in UTF-8:
 // the titles, the headings (whose cells are compared, each without the
-// blanks around it) and the rules. Some letters of the headings are Latin
-// ones that look Cyrillic, as printed.
+// blanks around it), the rules and the bar that parts the fields. Some
+// letters of the headings are Latin ones that look Cyrillic, as printed.
 using report_texts::Utf8;
 constexpr auto kAnnualTitle = Utf8(report_texts::kAnnualTitle);
 constexpr auto kAnnualHeading = Utf8(report_texts::kAnnualHeading);
@@ -25,6 +25,7 @@ constexpr auto kColumnHeading1 = Utf8(report_texts::kColumnHeading1);
 constexpr auto kColumnHeading2 = Utf8(report_texts::kColumnHeading2);
 constexpr auto kDoubleRule = Utf8(report_texts::kDoubleRule);
 constexpr auto kThinRule = Utf8(report_texts::kThinRule);
+constexpr auto kBar = Utf8(report_texts::kBar);
 
 // Nothing but a value of its field's shape (FieldShape) can stand in a
 // report, and so every figure taken from a report stays finite.
@@ -95,8 +96,10 @@ void ExpectRule(Cursor& cursor, std::string_view rule) {
 }
 
 std::string HeadingText(std::span<const std::string_view> heading) {
-  std::string text = "│";
-  for (const std::string_view cell : heading) text.append(" ").append(cell).append(" │");
+  std::string text(kBar.View());
+  for (const std::string_view cell : heading) {
+    text.append(" ").append(cell).append(" ").append(kBar.View());
+  }
   return text;
 }
 

@@ -5,26 +5,26 @@
 #include <string>
 #include <vector>
 
+#include "console/format/report_texts.h"
+
 namespace loadgraph::plot {
 
 // A number of a report as printed there; empty where the report shows a field
 // of asterisks (a value too wide for its field).
 using Reading = std::optional<double>;
 
+// The value fields as loadgraph prints them (FieldShape): the monthly
+// maximum and mean, the hourly load and curve level, the curve energy.
+using report_texts::FieldShape;
+using report_texts::kEnergyField;
+using report_texts::kHourLoadField;
+using report_texts::kMonthLoadField;
+
 // The decimals a report prints its loads (MW) and its energies (thousand
 // MWh) with, and so every number read from it has.
-constexpr int kLoadDecimals = 0;
-constexpr int kEnergyDecimals = 3;
-
-// A value field as loadgraph prints it: at most `width` characters, with
-// exactly `decimals` digits after the point.
-struct FieldShape {
-  int width;
-  int decimals;
-};
-constexpr FieldShape kMonthLoadField{8, kLoadDecimals};  // monthly maximum and mean, MW
-constexpr FieldShape kHourLoadField{9, kLoadDecimals};   // hourly load and curve level, MW
-constexpr FieldShape kEnergyField{9, kEnergyDecimals};   // curve energy, thousand MWh
+constexpr int kLoadDecimals = kHourLoadField.decimals;
+constexpr int kEnergyDecimals = kEnergyField.decimals;
+static_assert(kMonthLoadField.decimals == kLoadDecimals);
 
 // The three answers of a study as a planner types them: the region's code
 // (1 north, 2 centre, 3 south, 4 far south), the annual maximum in MW and
