@@ -30,6 +30,7 @@
 #include "plot/draw/png_file.h"
 #include "plot/layout/layout.h"
 #include "plot/layout/page_style.h"
+#include "plot/page_values.h"
 #include "plot/plot_studies.h"
 #include "plot/required_tool.h"
 #include "plot/tables/placed_studies.h"
@@ -44,6 +45,7 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace loadgraph::plot {
 using loadgraph::testing::WriteFile;
+using test::DistanceToSegment;
 
 namespace {
 
@@ -139,14 +141,6 @@ bool HasColourNear(const Image& image, Point at, std::uint32_t colour, int toler
     }
   }
   return false;
-}
-
-double DistanceToSegment(Point p, Point a, Point b) {
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  const double length2 = dx * dx + dy * dy;
-  const double t =
-      length2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0);
-  return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
 }
 
 // Whether another curve of the panel passes over the point (the two integral

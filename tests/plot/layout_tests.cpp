@@ -31,6 +31,7 @@ PageLayout Layout(std::span<const Study> studies, double width = 1600, double he
   return LayOutPage(studies, width, height, fit, kMeasure);
 }
 
+using test::FindText;
 using test::ValueAtX;
 using test::ValueAtY;
 
@@ -215,17 +216,7 @@ TEST(LayOutPage, AStudyOfZerosGetsARoundSpanFromZero) {
 }
 
 bool HasText(const PageLayout& page, const std::string& text) {
-  for (const Text& t : page.texts) {
-    if (t.text == text) return true;
-  }
-  return false;
-}
-
-const Text* FindText(const PageLayout& page, const std::string& text) {
-  for (const Text& t : page.texts) {
-    if (t.text == text) return &t;
-  }
-  return nullptr;
+  return FindText(page, text) != nullptr;
 }
 
 // The page's own texts: proper Russian in Cyrillic letters, the quantity

@@ -1,6 +1,11 @@
 #pragma once
 
-// The values that page coordinates of a laid-out plot stand for.
+// The values that page coordinates of a laid-out plot stand for, and what
+// the tests of the page look up on it.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "plot/layout/layout.h"
 
@@ -24,6 +29,23 @@ inline double HalfUnitX(const Panel& panel) {
 }
 inline double HalfUnitY(const Panel& panel) {
   return (0.5 + 1e-9) / panel.plot.height * (panel.vertical.max - panel.vertical.min);
+}
+
+// The first of the page's texts that is `text`, or null.
+inline const Text* FindText(const PageLayout& page, const std::string& text) {
+  for (const Text& t : page.texts) {
+    if (t.text == text) return &t;
+  }
+  return nullptr;
+}
+
+// How far the point p lies from the segment from a to b.
+inline double DistanceToSegment(Point p, Point a, Point b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double length2 = dx * dx + dy * dy;
+  const double t =
+      length2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0);
+  return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
 }
 
 }  // namespace loadgraph::plot::test

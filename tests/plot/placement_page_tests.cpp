@@ -19,6 +19,8 @@
 namespace loadgraph::plot {
 namespace {
 
+using test::DistanceToSegment;
+using test::FindText;
 using test::HalfUnitX;
 using test::HalfUnitY;
 using test::ValueAtX;
@@ -77,16 +79,26 @@ std::vector<HourLevels> BandOfDay(double lower, double upper) {
   return strips;
 }
 
+// The sides of the rectangle around a polygon, in page coordinates.
+struct Bounds {
+  double left, right, top, bottom;
+};
+
+Bounds BoundsOf(const std::vector<Point>& polygon) {
+  Bounds b{polygon[0].x, polygon[0].x, polygon[0].y, polygon[0].y};
+  for (const Point& p : polygon) {
+    b.left = std::min(b.left, p.x), b.right = std::max(b.right, p.x);
+    b.top = std::min(b.top, p.y), b.bottom = std::max(b.bottom, p.y);
+  }
+  return b;
+}
+
 // The stretches an area's rectangles stand for, in hours and MW.
 std::vector<HourLevels> Rectangles(const Panel& panel, const Area& area) {
   std::vector<HourLevels> shown;
   for (const auto& polygon : area.polygons) {
     EXPECT_EQ(polygon.size(), 4u);
-    double left = polygon[0].x, right = left, top = polygon[0].y, bottom = top;
-    for (const Point& p : polygon) {
-      left = std::min(left, p.x), right = std::max(right, p.x);
-      top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-    }
+    const auto [left, right, top, bottom] = BoundsOf(polygon);
     EXPECT_NEAR(ValueAtX(panel, right) - ValueAtX(panel, left), 1, 2 * HalfUnitX(panel));
     shown.push_back({static_cast<int>(std::lround(ValueAtX(panel, left))), ValueAtY(panel, bottom),
                      ValueAtY(panel, top)});
@@ -126,14 +138,6 @@ void ExpectOutlineAround(const Panel& panel, const Area& area,
   const double lines = static_cast<double>(area.outline.size());
   EXPECT_NEAR(across, 2.0 * static_cast<double>(strips.size()), 2 * HalfUnitX(panel) * lines);
   EXPECT_NEAR(up, sides, 2 * HalfUnitY(panel) * lines);
-}
-
-double DistanceToSegment(Point p, Point a, Point b) {
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  const double length2 = dx * dx + dy * dy;
-  const double t =
-      length2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0);
-  return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
 }
 
 // How far a page point lies from the panel's curve.
@@ -274,13 +278,6 @@ TEST(LayOutPlacementPage, PumpingFillsTheValleyAndTheThermalLineIsWhatIsLeft) {
   }
 }
 
-const Text* FindText(const PageLayout& page, const std::string& text) {
-  for (const Text& t : page.texts) {
-    if (t.text == text) return &t;
-  }
-  return nullptr;
-}
-
 // With --zones each plot of a day is crossed at Pmin = 400 and Pmean = 700
 // MW, and its integral curve names the zones beside them; without, neither.
 TEST(LayOutPlacementPage, TheZonesBoundariesStandAtTheMinimumAndTheMean) {
@@ -343,17 +340,11 @@ const Text& KeyText(const PageLayout& page, double right, double middle) {
 
 // Whether an area of the panel covers the point of an hour and a level.
 const Area* AreaAt(const Panel& panel, double hour, double level) {
-  const double x = panel.plot.left + (hour - panel.horizontal.min) /
-                                         (panel.horizontal.max - panel.horizontal.min) *
-                                         panel.plot.width;
+  const double x = PageX(panel.plot, panel.horizontal, hour);
   const double y = PageY(panel.plot, panel.vertical, level);
   for (const Area& area : panel.areas) {
     for (const auto& polygon : area.polygons) {
-      double left = polygon[0].x, right = left, top = polygon[0].y, bottom = top;
-      for (const Point& p : polygon) {
-        left = std::min(left, p.x), right = std::max(right, p.x);
-        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-      }
+      const auto [left, right, top, bottom] = BoundsOf(polygon);
       if (x > left && x < right && y > top && y < bottom) return &area;
     }
   }

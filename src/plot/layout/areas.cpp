@@ -9,8 +9,6 @@ namespace loadgraph::plot {
 
 namespace {
 
-constexpr int kHours = 24;
-
 // Stretches sorted and joined where they overlap or touch.
 std::vector<Levels> Joined(std::vector<Levels> stretches, double tolerance) {
   std::sort(stretches.begin(), stretches.end(),

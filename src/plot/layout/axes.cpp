@@ -17,11 +17,8 @@ constexpr char kNarrowSpace[] = "\u202f";
 constexpr char kMinus[] = "\u2212";
 
 constexpr double kStepFactors[] = {1, 2, 2.5, 5};
-constexpr int kMonths = 12;
-constexpr int kHours = 24;
 constexpr int kHourSteps[] = {1, 2, 3, 4, 6, 12};
 constexpr double kMinHourTickSpacing = 40;
-constexpr double kLabelSpacing = 16;  // between two horizontal tick labels
 
 // Past this many decimals no double has a digit other than 0.
 constexpr int kMostDecimals = 330;

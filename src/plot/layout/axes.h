@@ -82,5 +82,11 @@ void AddMonthLabels(const Rect& plot, const Axis& axis, const PageUnits& units,
 // From a plot's edge to its tick labels, and the height of a label's line.
 inline constexpr double kTickGap = 8;
 inline constexpr double kTickLabelHeight = 22;
+// The least room between two horizontal tick labels.
+inline constexpr double kLabelSpacing = 16;
+
+// The months of the annual graph and the hours of a day.
+inline constexpr int kMonths = 12;
+inline constexpr int kHours = 24;
 
 }  // namespace loadgraph::plot

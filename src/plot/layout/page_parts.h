@@ -27,12 +27,9 @@ inline constexpr double kLegendGap = 18;
 inline constexpr double kPanelGap = 56;       // from the annual plot to the daily tick labels
 inline constexpr double kIntegralGap = 40;    // from the daily plot to the integral curves
 inline constexpr double kRightOverhang = 26;  // room for the last horizontal tick label
-inline constexpr double kLabelSpacing = 16;   // between two horizontal tick labels
 
 inline constexpr int kVerticalIntervals = 6;
 inline constexpr int kEnergyIntervals = 5;
-inline constexpr int kMonths = 12;
-inline constexpr int kHours = 24;
 
 // The page's own texts, pango markup.
 inline constexpr const char* kHeadings[] = {"Годовой график нагрузки", "Суточный график нагрузки",

@@ -206,9 +206,8 @@ struct DayPanels {
 void AddPlacedDay(const Study& study, StudyDay day, const DayPlacements& placed,
                   const Drawing& drawing, DayPanels panels, std::vector<Text>& texts) {
   const Keys& keys = drawing.keys;
-  const std::vector<double> loads =
-      PlaceableLoads(HourlyLoads(study, day))
-          .value_or(std::vector<double>(HourlyLoads(study, day).size(), 0.0));
+  // PlaceStudies places a day only when its loads are placeable.
+  const std::vector<double> loads = *PlaceableLoads(HourlyLoads(study, day));
   const PlotFrame daily{panels.daily.plot, panels.daily.horizontal, panels.daily.vertical};
   const PlotFrame integral{panels.integral.plot, panels.integral.horizontal,
                            panels.integral.vertical};
@@ -270,6 +269,12 @@ PageLayout LayOutPlacementPage(const Study& study, const PlacedStudy& placed, bo
   AddTitleBlock(titleLines, width / 2, bands.titleTop, room, u, page.texts);
   Texts texts{page.texts, u};
   AddAnnualTexts(annual, c, bands.headingTop, bands.keyMiddle[0], 1, texts, page);
+  const auto rowPlot = [&](double left, double plotWidth, int row) {
+    return PlotRect(left, bands.rowTop[row], plotWidth, bands.rowHeight);
+  };
+  // The rows' plots are as wide, so they share their horizontal axes.
+  const Axis hours = HourAxis(rowPlot(c.dailyLeft, c.dailyWidth, 0), u);
+  const Axis energies = EnergyAxis(studies, rowPlot(c.integralLeft, c.integralWidth, 0), fit, u);
   for (const StudyDay day : kStudyDays) {
     const int row = static_cast<int>(day);
     const bool winter = day == StudyDay::winter;
@@ -278,10 +283,10 @@ PageLayout LayOutPlacementPage(const Study& study, const PlacedStudy& placed, bo
     Panel& integral = panels[PanelIndex(winter ? PlacementPanel::winterIntegral
                                                : PlacementPanel::summerIntegral)];
     daily.vertical = integral.vertical = c.dailyLoads;
-    daily.plot = PlotRect(c.dailyLeft, bands.rowTop[row], c.dailyWidth, bands.rowHeight);
-    integral.plot = PlotRect(c.integralLeft, bands.rowTop[row], c.integralWidth, bands.rowHeight);
-    daily.horizontal = HourAxis(daily.plot, u);
-    integral.horizontal = EnergyAxis(studies, integral.plot, fit, u);
+    daily.plot = rowPlot(c.dailyLeft, c.dailyWidth, row);
+    integral.plot = rowPlot(c.integralLeft, c.integralWidth, row);
+    daily.horizontal = hours;
+    integral.horizontal = energies;
     FinishPanel(daily, PanelKind::daily, studies, u);
     FinishPanel(integral, PanelKind::integral, studies, u);
     KeepSeries(daily, row);
