@@ -31,21 +31,24 @@ float StartEnergy(const OneBased<float, 24>& hourly, const OneBased<std::int32_t
   return Store(Widen(Level(hourly, rank, 1)) * Widen(kHoursPerDay));
 }
 
+// One day's curve. The running energy is stored as a float after every
+// step: each point's energy is the sum of the rounded steps before it, as
+// the curve has always been accumulated.
+void ComputeIntegralCurve(const OneBased<float, 24>& hourly, const OneBased<std::int32_t, 24>& rank,
+                          float& energy, OneBased<IntegralCurvePoint, 24>& curve) {
+  energy = StartEnergy(hourly, rank);
+  for (int k = 1; k <= 24; ++k) {
+    curve(k) = CurvePoint(hourly, rank, energy, k);
+    if (k == 24) break;  // the last point is the day's total
+    energy = Advance(hourly, rank, energy, k);
+  }
+}
+
 }  // namespace
 
-// The running energy is stored as a float after every step: each point's
-// energy is the sum of the rounded steps before it, as the curve has always
-// been accumulated.
 void ComputeIntegralCurves(LoadStudy& study) {
-  study.winterEnergy = StartEnergy(study.winterHourly, study.winterRank);
-  study.summerEnergy = StartEnergy(study.summerHourly, study.summerRank);
-  for (int k = 1; k <= 24; ++k) {
-    study.winterCurve(k) = CurvePoint(study.winterHourly, study.winterRank, study.winterEnergy, k);
-    study.summerCurve(k) = CurvePoint(study.summerHourly, study.summerRank, study.summerEnergy, k);
-    if (k == 24) break;  // the last point is the day's total
-    study.winterEnergy = Advance(study.winterHourly, study.winterRank, study.winterEnergy, k);
-    study.summerEnergy = Advance(study.summerHourly, study.summerRank, study.summerEnergy, k);
-  }
+  ComputeIntegralCurve(study.winterHourly, study.winterRank, study.winterEnergy, study.winterCurve);
+  ComputeIntegralCurve(study.summerHourly, study.summerRank, study.summerEnergy, study.summerCurve);
 }
 
 }  // namespace loadgraph

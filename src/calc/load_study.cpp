@@ -20,4 +20,13 @@ void ComputeLoadStudy(LoadStudy& study) {
   ComputeIntegralCurves(study);
 }
 
+LoadStudy ComputedLoadStudy(std::int32_t regionCode, float peakLoad, float peakHours) {
+  LoadStudy study{};
+  study.regionCode = regionCode;
+  study.peakLoad = peakLoad;
+  study.peakHours = peakHours;
+  ComputeLoadStudy(study);
+  return study;
+}
+
 }  // namespace loadgraph

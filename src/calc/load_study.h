@@ -52,4 +52,8 @@ struct LoadStudy {
 // leaves region as it stands (zero in a fresh record).
 void ComputeLoadStudy(LoadStudy& study);
 
+// A fresh record (zero everywhere) given the three inputs and computed by
+// ComputeLoadStudy, as a run has it when the report tables are written.
+LoadStudy ComputedLoadStudy(std::int32_t regionCode, float peakLoad, float peakHours);
+
 }  // namespace loadgraph

@@ -1,10 +1,11 @@
 #include "run/run_load_study.h"
 
-#include <cstring>
+#include <string_view>
 
 #include "calc/load_study.h"
 #include "console/read_status.h"
 #include "console/units/units.h"
+#include "run/error_line.h"
 #include "run/load_warning.h"
 #include "run/report/report_tables.h"
 
@@ -15,31 +16,24 @@ namespace {
 LoadStudy theStudy;
 
 // The words of the line for an unfinished dialogue, by question.
-constexpr const char* kQuestionWords[] = {"", "the region", "the annual maximum load",
-                                          "the hours of use"};
-
-char* Append(char* out, const char* text) {
-  const std::size_t length = std::strlen(text);
-  std::memcpy(out, text, length);
-  return out + length;
-}
+constexpr std::string_view kQuestionWords[] = {"", "the region", "the annual maximum load",
+                                               "the hours of use"};
 
 // "loadgraph: the input ended at the question of the region; no report was
 // written", CR LF like the program's other lines on standard error, in one
 // write.
 void NoteUnfinishedDialogue(const DialogueEnd& dialogue) {
-  char line[160];
-  char* out = Append(line, "loadgraph: ");
-  out = Append(
-      out, dialogue.status == kKeyboardReadFailed ? "reading the input failed" : "the input ended");
-  out = Append(out, " at the question of ");
-  out = Append(out, kQuestionWords[static_cast<int>(dialogue.stoppedAt)]);
-  out = Append(out, "; no report was written\r\n");
-  WriteToStandardError(line, static_cast<std::size_t>(out - line));
+  ErrorLine line;
+  line.Add("loadgraph: ");
+  line.Add(dialogue.status == kKeyboardReadFailed ? "reading the input failed" : "the input ended");
+  line.Add(" at the question of ");
+  line.Add(kQuestionWords[static_cast<int>(dialogue.stoppedAt)]);
+  line.Add("; no report was written\r\n");
+  WriteToStandardError(line.text, line.length);
 }
 
-}  // namespace
-
+// The stages of a run on a given study record, which must be zero at the
+// start.
 DialogueEnd RunLoadStudy(LoadStudy& study) {
   const DialogueEnd dialogue = AskInputs(BeginOutput(ConsoleUnit), KeyboardFor(KeyboardUnit),
                                          study.regionCode, study.peakLoad, study.peakHours);
@@ -55,10 +49,7 @@ DialogueEnd RunLoadStudy(LoadStudy& study) {
   return dialogue;
 }
 
-DialogueEnd RunLoadStudy() {
-  return RunLoadStudy(theStudy);
-}
-
+// The end of a run on a given study record.
 int EndLoadStudy(const DialogueEnd& dialogue, const LoadStudy& study) {
   // The screen's open line is ended first, so that on a terminal the line
   // on standard error begins a line of its own; and the report is closed,
@@ -70,6 +61,12 @@ int EndLoadStudy(const DialogueEnd& dialogue, const LoadStudy& study) {
   }
   NoteUnfinishedDialogue(dialogue);
   return closed != 0 ? closed : kUnfinishedDialogueStatus;
+}
+
+}  // namespace
+
+DialogueEnd RunLoadStudy() {
+  return RunLoadStudy(theStudy);
 }
 
 int EndLoadStudy(const DialogueEnd& dialogue) {

@@ -77,11 +77,8 @@ TEST_P(ChainBits, IntegralCurves) {
 // The stages run one after another from the three answers alone, as a run does.
 TEST_P(ChainBits, WholeChainFromTheAnswers) {
   const ChainCase& c = GetParam();
-  LoadStudy study{};
-  study.regionCode = c.regionCode;
-  study.peakLoad = FromBits(c.peakLoad);
-  study.peakHours = FromBits(c.peakHours);
-  ComputeLoadStudy(study);
+  const LoadStudy study =
+      ComputedLoadStudy(c.regionCode, FromBits(c.peakLoad), FromBits(c.peakHours));
   EXPECT_EQ(Bits(study.usageIndex), c.usageIndex);
   EXPECT_TRUE(SameBits(study.monthlyMean, c.monthlyMean));
   EXPECT_TRUE(SameBits(study.summerRank, c.summerRank));

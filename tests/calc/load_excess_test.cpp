@@ -102,11 +102,7 @@ TEST(LoadAboveMaximum, OnlyWhereTheCoefficientsAreExtended) {
   int excesses = 0;
   for (std::int32_t region = 1; region <= 4; ++region) {
     for (int hours = 4000; hours <= 8760; hours += 7) {
-      LoadStudy study{};
-      study.regionCode = region;
-      study.peakLoad = 60000.0f;
-      study.peakHours = static_cast<float>(hours);
-      ComputeLoadStudy(study);
+      const LoadStudy study = ComputedLoadStudy(region, 60000.0f, static_cast<float>(hours));
       if (!LargestLoadAboveMaximum(study)) continue;
       ++excesses;
       EXPECT_TRUE(CoefficientsExtended(study)) << "region " << region << " hours " << hours;

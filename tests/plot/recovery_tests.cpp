@@ -169,12 +169,7 @@ TEST(RecoverInputs, WinterEnergyNeverFallsAsTheHoursOfUseRise) {
     for (int peakLoad : {1000, 1001, 7919, 33333, 60000, 99991, 119999, 120000}) {
       float previous = 0;
       for (int hours = kLeastPeakHours; hours <= kMostPeakHours; ++hours) {
-        LoadStudy study{};
-        study.regionCode = regionCode;
-        study.peakLoad = static_cast<float>(peakLoad);
-        study.peakHours = static_cast<float>(hours);
-        ComputeLoadStudy(study);
-        const float energy = study.winterCurve(24).energy;
+        const float energy = ComputedStudy({regionCode, peakLoad, hours}).winterCurve(24).energy;
         ASSERT_GE(energy, previous) << regionCode << " " << peakLoad << " " << hours;
         previous = energy;
       }

@@ -21,14 +21,6 @@ const std::string kPrompt = OnDevice({RegionPrompt()}, Front::kNewLine);
 // front of it and loses its blank, every later one gets CR LF in front.
 const std::string kFirstQuestion = OnDevice(RegionMenu(), Front::kNothing) + kPrompt;
 
-// The line on standard error for a dialogue that stopped at a question.
-std::string StoppedAt(const std::string& how, const std::string& question) {
-  return "loadgraph: " + how + " at the question of " + question + "; no report was written\r\n";
-}
-std::string EndedAt(const std::string& question) {
-  return StoppedAt("the input ended", question);
-}
-
 // The diagnostic for a failure of the report unit: its number, the statement
 // and the name, then a line saying the failure in words.
 ::testing::AssertionResult IsDiagnostic(const std::string& errors, const std::string& number,

@@ -134,15 +134,42 @@ INSTANTIATE_TEST_SUITE_P(E2eNames, ReportOnTheScreen, ::testing::Values("con", "
                            return name;
                          });
 
-// The line on standard error for a dialogue whose input ended at a question.
-std::string EndedAt(const std::string& question) {
-  return "loadgraph: the input ended at the question of " + question +
-         "; no report was written\r\n";
-}
-
 // A study kept from an earlier run, which Ctrl-D in the dialogue must leave
 // byte for byte.
 const std::string kStoredStudy = "a stored study\r\n";
+
+// A line typed at a question and the screen shown after it.
+struct TypedStep {
+  std::string line;
+  std::string shownAfter;  // UTF-8
+};
+
+// Ctrl-D after the typed steps, with the report named on the command line
+// and without: the run ends with the line for `question` on standard error,
+// the end of the run ends the screen's open line, and the stored study is
+// the only file, as it was.
+void ExpectNoReportAfter(const std::string& locale, const std::vector<TypedStep>& steps,
+                         const std::string& question) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"study.txt"}, {}}) {
+    ScratchDir dir;
+    WriteFile(dir.File("study.txt"), kStoredStudy);
+    TerminalRun terminal(dir, args, locale);
+    Script s;
+    s.Show(ForLocale(FirstRegionQuestion(), locale));
+    for (const TypedStep& step : steps) {
+      s.Type(step.line);
+      s.Show(ForLocale(step.shownAfter, locale));
+    }
+    s.TypeEndOfInput();
+    s.Show(kCrLf);
+    const Outcome run = s.Play(terminal);
+    EXPECT_EQ(run.exitStatus, 3);
+    EXPECT_EQ(run.errors, EndedAt(question));
+    EXPECT_TRUE(SameBytes(run.screen, s.screen()));
+    EXPECT_EQ(ReadFile(dir.File("study.txt")), kStoredStudy);
+    EXPECT_EQ(FilesIn(dir), std::set<std::string>{"study.txt"});
+  }
+}
 
 // Ctrl-D at the region prompt ends the dialogue: no report unit is
 // connected, so neither the file-name question nor a report comes, and the
@@ -151,22 +178,7 @@ const std::string kStoredStudy = "a stored study\r\n";
 class EndAtTheRegionPrompt : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(EndAtTheRegionPrompt, WritesNoReport) {
-  const std::string locale = GetParam();
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"study.txt"}, {}}) {
-    ScratchDir dir;
-    WriteFile(dir.File("study.txt"), kStoredStudy);
-    TerminalRun terminal(dir, args, locale);
-    Script s;
-    s.Show(ForLocale(FirstRegionQuestion(), locale));
-    s.TypeEndOfInput();
-    s.Show(kCrLf);
-    const Outcome run = s.Play(terminal);
-    EXPECT_EQ(run.exitStatus, 3);
-    EXPECT_EQ(run.errors, EndedAt("the region"));
-    EXPECT_TRUE(SameBytes(run.screen, s.screen()));
-    EXPECT_EQ(ReadFile(dir.File("study.txt")), kStoredStudy);
-    EXPECT_EQ(FilesIn(dir), std::set<std::string>{"study.txt"});
-  }
+  ExpectNoReportAfter(GetParam(), {}, "the region");
 }
 
 // A UTF-8 locale that this machine has not generated is still UTF-8.
@@ -180,11 +192,6 @@ INSTANTIATE_TEST_SUITE_P(E2eLocales, EndAtTheRegionPrompt,
 
 // Ctrl-D at a later question, after answers typed and shown: the read had
 // opened a new line for the answer, and the end of the run ends it.
-struct TypedStep {
-  std::string line;
-  std::string shownAfter;  // UTF-8
-};
-
 struct LaterEnd {
   const char* name;
   std::vector<TypedStep> steps;
@@ -211,25 +218,7 @@ const LaterEnd kLaterEnds[] = {
 class EndAtALaterQuestion : public ::testing::TestWithParam<LaterEnd> {};
 
 TEST_P(EndAtALaterQuestion, WritesNoReport) {
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"study.txt"}, {}}) {
-    ScratchDir dir;
-    WriteFile(dir.File("study.txt"), kStoredStudy);
-    TerminalRun terminal(dir, args, "C");
-    Script s;
-    s.Show(Cp866(FirstRegionQuestion()));
-    for (const TypedStep& step : GetParam().steps) {
-      s.Type(step.line);
-      s.Show(Cp866(step.shownAfter));
-    }
-    s.TypeEndOfInput();
-    s.Show(kCrLf);
-    const Outcome run = s.Play(terminal);
-    EXPECT_EQ(run.exitStatus, 3);
-    EXPECT_EQ(run.errors, EndedAt(GetParam().question));
-    EXPECT_TRUE(SameBytes(run.screen, s.screen()));
-    EXPECT_EQ(ReadFile(dir.File("study.txt")), kStoredStudy);
-    EXPECT_EQ(FilesIn(dir), std::set<std::string>{"study.txt"});
-  }
+  ExpectNoReportAfter("C", GetParam().steps, GetParam().question);
 }
 
 INSTANTIATE_TEST_SUITE_P(E2eTerminal, EndAtALaterQuestion, ::testing::ValuesIn(kLaterEnds),

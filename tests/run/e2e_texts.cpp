@@ -100,4 +100,12 @@ std::string NameQuestion() {
   return "File name missing or blank - please enter file name" + kCrLf + "UNIT 1? ";
 }
 
+std::string StoppedAt(const std::string& how, const std::string& question) {
+  return "loadgraph: " + how + " at the question of " + question + "; no report was written\r\n";
+}
+
+std::string EndedAt(const std::string& question) {
+  return StoppedAt("the input ended", question);
+}
+
 }  // namespace loadgraph::e2e

@@ -42,6 +42,12 @@ std::string AcceptedDialogue();
 // The bytes written straight to the screen to ask for the report file's name.
 std::string NameQuestion();
 
+// The line on standard error for a dialogue that stopped at a question, with
+// `how` it stopped ("reading the input failed"), and for one whose input
+// ended there.
+std::string StoppedAt(const std::string& how, const std::string& question);
+std::string EndedAt(const std::string& question);
+
 inline const std::string kCrLf = "\r\n";
 
 }  // namespace loadgraph::e2e

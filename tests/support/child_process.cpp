@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "console/write_all.h"
+
 namespace loadgraph::testing {
 namespace {
 
@@ -163,16 +165,6 @@ void IgnoreBrokenPipes() {
   signal(SIGPIPE, SIG_IGN);
 }
 
-void WriteAllTo(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t sent = write(fd, bytes.data() + done, bytes.size() - done);
-    if (sent < 0 && errno == EINTR) continue;
-    if (sent <= 0) return;  // the child has stopped reading
-    done += static_cast<std::size_t>(sent);
-  }
-}
-
 // Reads the pipes of standard output and error until both are closed or
 // the deadline passes.
 void Drain(int out, int err, CommandResult& result, Clock::time_point deadline) {
@@ -222,9 +214,10 @@ CommandResult RunChild(const ChildProcess& child) {
   CommandResult result{-1, "", ""};
   if (in.runner >= 0) {
     // The bytes are far fewer than a pipe holds, so they are all written
-    // before the output is read; closing the pipe ends the input.
+    // before the output is read; closing the pipe ends the input. A child
+    // that has stopped reading gets what it took.
     IgnoreBrokenPipes();
-    WriteAllTo(in.runner, child.input.bytes);
+    WriteAll(&::write, in.runner, child.input.bytes.data(), child.input.bytes.size());
     close(in.runner);
   }
   Drain(out.runner, err.runner, result, deadline);

@@ -2,10 +2,13 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 #include "calc/load_excess.h"
 #include "calc/load_study.h"
 #include "plot/read/number_text.h"
+#include "plot/recover/recovery.h"
 
 namespace loadgraph::plot {
 namespace {
@@ -37,34 +40,35 @@ std::optional<PrintedLoad> Extreme(const Study& study, Better better) {
 }
 
 std::string Megawatts(double load) {
-  return ExactText(load) + " MW";
+  return ExactText(load).append(kMegawattWords);
 }
 
-// "the summer day reaches 111856 MW at hour 4", with `verb` "reaches" or
-// "falls to".
-std::string Where(const PrintedLoad& load, const char* verb) {
+// The words for a load below zero, as kReachesWords are for one above the
+// annual maximum.
+constexpr std::string_view kFallsToWords = " falls to ";
+
+// "the summer day reaches 111856 MW at hour 4", with `verb` kReachesWords or
+// kFallsToWords.
+std::string Where(const PrintedLoad& load, std::string_view verb) {
   const std::string index = std::to_string(load.index);
-  const std::string amount = std::string(verb) + " " + Megawatts(load.load);
+  const std::string amount = Megawatts(load.load);
+  const auto inMonth = [&](std::string_view words) {
+    return std::string(words).append(index).append(verb).append(amount);
+  };
+  const auto onDay = [&](std::string_view words) {
+    return std::string(words).append(verb).append(amount).append(kAtHourWords).append(index);
+  };
   switch (load.place) {
     case LoadPlace::monthlyPeak:
-      return "the maximum of month " + index + " " + amount;
+      return inMonth(kMonthlyPeakWords);
     case LoadPlace::monthlyMean:
-      return "the mean load of month " + index + " " + amount;
+      return inMonth(kMonthlyMeanWords);
     case LoadPlace::winterHour:
-      return "the winter day " + amount + " at hour " + index;
+      return onDay(kWinterDayWords);
     case LoadPlace::summerHour:
       break;
   }
-  return "the summer day " + amount + " at hour " + index;
-}
-
-LoadStudy Computed(const StudyInputs& inputs) {
-  LoadStudy computed{};
-  computed.regionCode = inputs.regionCode;
-  computed.peakLoad = static_cast<float>(inputs.peakLoad);
-  computed.peakHours = static_cast<float>(inputs.peakHours);
-  ComputeLoadStudy(computed);
-  return computed;
+  return onDay(kSummerDayWords);
 }
 
 const Reading& PrintedAt(const Study& study, LoadPlace place, std::size_t index) {
@@ -104,22 +108,23 @@ std::optional<LimitFinding> AboveMaximum(const Study& study) {
   const Reading maximum = AnnualMaximum(study);
   if (!maximum) return std::nullopt;
   std::optional<LoadStudy> computed;
-  if (study.inputs) computed = Computed(*study.inputs);
+  if (study.inputs) computed = ComputedStudy(*study.inputs);
   const auto largest = LargestAbove(study, computed, *maximum);
   if (!largest) return std::nullopt;
   const std::string what =
-      Where(*largest, "reaches") + ", above the annual maximum of " + Megawatts(*maximum);
+      Where(*largest, kReachesWords).append(kAboveMaximumWords).append(Megawatts(*maximum));
   if (!computed || !CoefficientsExtended(*computed)) return LimitFinding{what, what};
-  return LimitFinding{what + "; at " + std::to_string(study.inputs->peakHours) +
-                          " hours of use the built-in coefficients are extended beyond the range "
-                          "they were set for",
-                      what + " (coefficients extended beyond their range)"};
+  std::string warning = what;
+  warning.append(kAtHoursOfUseWords)
+      .append(std::to_string(study.inputs->peakHours))
+      .append(kExtendedWords);
+  return LimitFinding{warning, what + " (coefficients extended beyond their range)"};
 }
 
 std::optional<LimitFinding> BelowZero(const Study& study) {
   const auto smallest = Extreme(study, [](double a, double b) { return a < b; });
   if (!smallest || smallest->load >= 0) return std::nullopt;
-  const std::string what = Where(*smallest, "falls to") + ", below zero";
+  const std::string what = Where(*smallest, kFallsToWords) + ", below zero";
   return LimitFinding{what + ": no load can be negative", what};
 }
 

@@ -23,15 +23,6 @@ bool Shows(const Reading& reading, float value, FieldShape shape) {
   return reading == Shown(value, shape);
 }
 
-LoadStudy Computed(const StudyInputs& inputs) {
-  LoadStudy study{};  // fresh: a code outside 1..4 leaves the region as it stands
-  study.regionCode = inputs.regionCode;
-  study.peakLoad = static_cast<float>(inputs.peakLoad);
-  study.peakHours = static_cast<float>(inputs.peakHours);
-  ComputeLoadStudy(study);
-  return study;
-}
-
 // The number the search is narrowed by: the winter day's energy, the last
 // point of its integral curve. It follows the winter day factor, a straight
 // line in the hours of use, with the finest step the report prints.
@@ -82,7 +73,7 @@ bool SameReport(const Study& study, const LoadStudy& computed) {
 
 // The key as printed for these inputs is below the report's.
 bool KeyBelow(const Reading& key, const StudyInputs& inputs) {
-  const Reading shown = Shown(KeyValue(Computed(inputs)), kEnergyField);
+  const Reading shown = Shown(KeyValue(ComputedStudy(inputs)), kEnergyField);
   return shown && *shown < *key;
 }
 
@@ -105,7 +96,7 @@ std::optional<int> RecoverHours(const Study& study, int regionCode, int peakLoad
     }
   }
   for (int hours = first; hours <= kMostPeakHours; ++hours) {
-    const LoadStudy computed = Computed({regionCode, peakLoad, hours});
+    const LoadStudy computed = ComputedStudy({regionCode, peakLoad, hours});
     if (!Shows(key, KeyValue(computed), kEnergyField)) break;
     if (SameAnnualTable(study, computed) && SameDailyTable(study, computed)) return hours;
   }
@@ -124,6 +115,11 @@ std::optional<int> PeakLoad(const Study& study) {
 
 }  // namespace
 
+LoadStudy ComputedStudy(const StudyInputs& inputs) {
+  return ComputedLoadStudy(inputs.regionCode, static_cast<float>(inputs.peakLoad),
+                           static_cast<float>(inputs.peakHours));
+}
+
 std::optional<StudyInputs> RecoverInputs(const Study& study) {
   const std::optional<int> peakLoad = PeakLoad(study);
   // Every study in the ranges prints its winter energy: it stays far below
@@ -138,7 +134,7 @@ std::optional<StudyInputs> RecoverInputs(const Study& study) {
 }
 
 bool Reproduces(const Study& study, const StudyInputs& inputs) {
-  return SameReport(study, Computed(inputs));
+  return SameReport(study, ComputedStudy(inputs));
 }
 
 }  // namespace loadgraph::plot

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "calc/load_study.h"
 #include "plot/read/study.h"
 
 namespace loadgraph::plot {
@@ -11,6 +12,10 @@ inline constexpr int kLeastPeakLoad = 1000;
 inline constexpr int kMostPeakLoad = 120000;
 inline constexpr int kLeastPeakHours = 4000;
 inline constexpr int kMostPeakHours = 8760;
+
+// The program's calculation of these inputs, each answer held as a float
+// as the dialogue reads it into the study.
+LoadStudy ComputedStudy(const StudyInputs& inputs);
 
 // Whether the program's calculation of these inputs prints every number the
 // report shows: each computed value rendered as its field renders it

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <new>
 
-#include "run/report/report_study.h"
+#include "calc/load_study.h"
 #include "run/report/report_tables.h"
 
 namespace {
@@ -53,7 +53,7 @@ RecordSink AreaSink(FixedArea& area) {
 }
 
 TEST(ReportNoAllocation, TablesAreWrittenWithoutHeapMemory) {
-  const LoadStudy study = testing::ComputeStudy(4, 120000.0f, 8760.0f);
+  const LoadStudy study = ComputedLoadStudy(4, 120000.0f, 8760.0f);
   static FixedArea area{};
   const RecordSink sink = AreaSink(area);
   const long before = allocations.load();

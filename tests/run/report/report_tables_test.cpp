@@ -9,16 +9,15 @@
 #include <vector>
 
 #include "calc/integral_curve.h"
+#include "calc/load_study.h"
 #include "calc/ranking.h"
 #include "console/format/format_capture.h"
-#include "run/report/report_study.h"
 
 namespace loadgraph {
 namespace {
 
 using testing::CapturedRecord;
 using testing::CaptureSink;
-using testing::ComputeStudy;
 using testing::FileBytes;
 using testing::RecordCapture;
 using testing::ToCp866;
@@ -55,7 +54,7 @@ class ReportGolden : public ::testing::TestWithParam<GoldenCase> {};
 // tables' pictures and an exact renderer.
 TEST_P(ReportGolden, FileBytesMatch) {
   const GoldenCase& c = GetParam();
-  const LoadStudy study = ComputeStudy(c.regionCode, c.peakLoad, c.peakHours);
+  const LoadStudy study = ComputedLoadStudy(c.regionCode, c.peakLoad, c.peakHours);
   const RecordCapture capture = WriteReport(study);
   ASSERT_EQ(capture.records.size(), 57u);
   for (const CapturedRecord& record : capture.records) EXPECT_TRUE(record.advance);

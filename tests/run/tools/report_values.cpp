@@ -17,7 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "run/report/report_study.h"
+#include "calc/load_study.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   if (*end != '\0') return 1;
 
   const loadgraph::LoadStudy study =
-      loadgraph::testing::ComputeStudy(static_cast<std::int32_t>(region), load, hours);
+      loadgraph::ComputedLoadStudy(static_cast<std::int32_t>(region), load, hours);
   for (int m = 1; m <= 12; ++m) {
     std::printf("month %d %08x %08x\n", m, Bits(study.monthlyPeak(m)), Bits(study.monthlyMean(m)));
   }
