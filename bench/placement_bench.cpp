@@ -6,11 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "calc/annual_graph.h"
-#include "calc/daily_graphs.h"
 #include "calc/load_study.h"
 #include "plot/placement/placement.h"
-#include "regions/region_loaders.h"
 
 namespace loadgraph {
 namespace {
@@ -46,10 +43,7 @@ std::vector<std::vector<double>> StudyDays() {
     study.regionCode = answers.region;
     study.peakLoad = answers.peak;
     study.peakHours = answers.hours;
-    study.usageIndex = UsageIndex(answers.hours);
-    LoadRegionData(answers.region, study.region);
-    ComputeAnnualGraph(study);
-    ComputeDailyGraphs(study);
+    ComputeLoadStudy(study);
     days.push_back(Day(study.winterHourly));
     days.push_back(Day(study.summerHourly));
   }

@@ -347,14 +347,21 @@ void CheckLayout(const plot::PageLayout& page) {
 
 void CheckOutputs(std::span<const plot::Study> studies) {
   CheckTables(studies);
+  for (const PageCase& page : kPages) {
+    CheckLayout(plot::LayOutPage(studies, page.width, page.height, page.fit, kMeasure));
+  }
+}
+
+// The placement page, with its zones, is one study's alone: laid out once
+// for each page size.
+void CheckPlacementPage(const plot::Study& study) {
   std::vector<std::string> warnings;
   plot::PlacementOptions placement = Placement();
   placement.zones = true;
-  const auto placed = plot::PlaceStudies(studies.first(1), placement, warnings);
+  const auto placed = plot::PlaceStudies(std::span(&study, 1), placement, warnings);
   for (const PageCase& page : kPages) {
-    CheckLayout(plot::LayOutPage(studies, page.width, page.height, page.fit, kMeasure));
-    CheckLayout(plot::LayOutPlacementPage(studies.front(), placed.front(), true, page.width,
-                                          page.height, page.fit, kMeasure));
+    CheckLayout(plot::LayOutPlacementPage(study, placed.front(), true, page.width, page.height,
+                                          page.fit, kMeasure));
   }
 }
 
@@ -387,6 +394,7 @@ void CheckReport(std::string_view bytes) {
   }
   try {
     CheckOutputs(std::span(studies).first(1));
+    CheckPlacementPage(studies.front());
     CheckOutputs(studies);
   } catch (const plot::PlotError& error) {
     ExpectUtf8(error.what(), "a message is valid UTF-8");

@@ -11,12 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A study in the ordinary range of the model, of which loadgraph-plot warns
-// of nothing.
-std::string Ordinary() {
-  return GoldenReport("centre_50000_6000");
-}
-
 // A scratch folder with the golden report as r.txt, its UTF-8 copy made by
 // iconv as u.txt, and the day table of the report as loadgraph-plot writes
 // it.

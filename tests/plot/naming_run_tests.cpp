@@ -10,11 +10,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A study in the ordinary range, of which nothing is warned.
-std::string Ordinary() {
-  return GoldenReport("centre_50000_6000");
-}
-
 // Centre at 100000 MW and 8760 h, as loadgraph writes it, and loadgraph's
 // warning of it without its program's name and its line end.
 struct Beyond {

@@ -251,18 +251,6 @@ bool IsSvg(const std::string& bytes) {
   return bytes.starts_with("<?xml") && bytes.find("<svg") != std::string::npos;
 }
 
-// The size in the PNG's header chunk, which follows the 8-byte signature and
-// the chunk's length and type.
-std::pair<int, int> PngSize(const std::string& bytes) {
-  const auto word = [&](std::size_t at) {
-    int value = 0;
-    for (std::size_t i = 0; i < 4; ++i)
-      value = value * 256 + static_cast<unsigned char>(bytes[at + i]);
-    return value;
-  };
-  return {word(16), word(20)};
-}
-
 TEST_F(OutputSafety, PictureFormatFollowsTheExtensionOrTheOption) {
   const struct {
     std::vector<std::string> args;

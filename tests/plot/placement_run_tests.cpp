@@ -282,18 +282,6 @@ TEST(PlacementRun, OtherOutputsKeepTheirForm) {
   EXPECT_EQ(day.out, RunPlot(scratch.path(), {"example.txt", "--table", "day"}).out);
 }
 
-// The width and the height a PNG's header gives.
-std::pair<int, int> PngSize(const std::string& png) {
-  const auto word = [&](std::size_t at) {
-    int value = 0;
-    for (std::size_t i = 0; i < 4 && at + i < png.size(); ++i)
-      value = value << 8 | static_cast<unsigned char>(png[at + i]);
-    return value;
-  };
-  if (!png.starts_with("\x89PNG\r\n\x1a\n")) return {0, 0};
-  return {word(16), word(20)};
-}
-
 // A picture of placements gives each report a page of its own: a PDF a page
 // each, titled by all their names.
 TEST(PlacementRun, APdfOfThePlacementHasAPageForEachReport) {

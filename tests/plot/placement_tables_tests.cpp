@@ -7,6 +7,7 @@
 
 #include "console/utf8.h"
 #include "plot/cli/command_line.h"
+#include "plot/plot_run.h"
 #include "plot/plot_studies.h"
 #include "plot/tables/csv_table.h"
 #include "plot/tables/placement_summary.h"
@@ -38,11 +39,8 @@ Made TableOf(const std::vector<Study>& studies, Args options,
   const auto placed = PlaceStudies(studies, line.placement, made.warnings);
   const std::string csv =
       CsvText(PlacementTableOf(*line.placementTable, studies, placed, line.placement), separator);
-  std::size_t start = 0;
-  for (std::size_t end; (end = csv.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    made.lines.push_back(csv.substr(start, end - start));
-  }
-  EXPECT_EQ(start, csv.size()) << "every line ends with CR LF";
+  made.lines = testing::Lines(csv);
+  EXPECT_EQ(testing::Joined(made.lines), csv) << "every line ends with CR LF";
   return made;
 }
 

@@ -20,9 +20,23 @@ std::string GoldenReport(const std::string& name) {
                   ("report_" + name + ".cp866"));
 }
 
+std::string FarSouth() {
+  return GoldenReport("far_south_120000_8760");
+}
+
+std::string FirstLines(std::size_t count) {
+  const std::vector<std::string> lines = Lines(FarSouth());
+  return Joined(
+      std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(count)));
+}
+
+std::string Ordinary() {
+  return GoldenReport("centre_50000_6000");
+}
+
 std::string WithFields(const FieldText& text) {
   constexpr char kSeparator = '\xB3';  // "│" in code page 866
-  std::vector<std::string> lines = Lines(GoldenReport("far_south_120000_8760"));
+  std::vector<std::string> lines = Lines(FarSouth());
   for (std::size_t number = 1; number <= lines.size(); ++number) {
     if ((number < 9 || number > 20) && (number < 33 || number > 56)) continue;
     std::string& line = lines[number - 1];
@@ -136,6 +150,17 @@ std::string Joined(const std::vector<std::string>& lines) {
   std::string report;
   for (const std::string& line : lines) report += line + "\r\n";
   return report;
+}
+
+std::pair<int, int> PngSize(const std::string& png) {
+  const auto word = [&](std::size_t at) {
+    int value = 0;
+    for (std::size_t i = 0; i < 4 && at + i < png.size(); ++i)
+      value = value << 8 | static_cast<unsigned char>(png[at + i]);
+    return value;
+  };
+  if (!png.starts_with("\x89PNG\r\n\x1a\n")) return {0, 0};
+  return {word(16), word(20)};
 }
 
 }  // namespace loadgraph::plot::testing

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "install/command.h"
@@ -23,6 +24,15 @@ std::string PlotProgram();
 
 // The bytes of a golden report of tests/run/data ("far_south_120000_8760").
 std::string GoldenReport(const std::string& name);
+
+// The golden report of the far south at 120000 MW and 8760 h, and its first
+// `count` lines.
+std::string FarSouth();
+std::string FirstLines(std::size_t count);
+
+// The golden report of the centre at 50000 MW and 6000 h, a study in the
+// ordinary range of the model, of which loadgraph-plot warns of nothing.
+std::string Ordinary();
 
 using loadgraph::testing::WriteFile;
 
@@ -81,5 +91,10 @@ std::vector<std::string> Names(const std::filesystem::path& folder);
 // The lines of a report split at CR LF, and put together again.
 std::vector<std::string> Lines(const std::string& report);
 std::string Joined(const std::vector<std::string>& lines);
+
+// The width and the height in a PNG's header chunk, which follows the 8-byte
+// signature and the chunk's length and type; {0, 0} when `png` does not
+// start with the signature.
+std::pair<int, int> PngSize(const std::string& png);
 
 }  // namespace loadgraph::plot::testing

@@ -25,10 +25,6 @@ void PrintTo(const Fault& fault, std::ostream* out) {
   *out << fault.name;
 }
 
-std::string FarSouth() {
-  return GoldenReport("far_south_120000_8760");
-}
-
 // The golden report with one line changed by `change`, or removed when it
 // gives nothing.
 std::string WithLine(std::size_t number, const std::function<std::string(std::string)>& change) {
@@ -46,11 +42,6 @@ std::string Replaced(std::string line, const std::string& from, const std::strin
   const std::size_t at = line.find(from);
   EXPECT_NE(at, std::string::npos) << from;
   return line.replace(at, from.size(), to);
-}
-
-std::string FirstLines(std::size_t count) {
-  const Lines_ lines = Lines(FarSouth());
-  return Joined(Lines_(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(count)));
 }
 
 const Fault kFaults[] = {

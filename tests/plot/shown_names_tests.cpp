@@ -11,27 +11,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string FarSouth() {
-  return GoldenReport("far_south_120000_8760");
-}
-
-// A study in the ordinary range, of which loadgraph-plot warns of nothing.
-std::string Ordinary() {
-  return GoldenReport("centre_50000_6000");
-}
-
-// The same with June's mean changed by 1 MW, as if edited by hand: no
-// inputs reproduce it, so its file's name names it.
+// The ordinary study with June's mean changed by 1 MW, as if edited by
+// hand: no inputs reproduce it, so its file's name names it.
 std::string Edited() {
   std::string report = Ordinary();
   report.replace(report.find("  34375."), 8, "  34376.");
   return report;
-}
-
-std::string FirstLines(std::size_t count) {
-  const std::vector<std::string> lines = Lines(FarSouth());
-  return Joined(
-      std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(count)));
 }
 
 // loadgraph and loadgraph-plot show the same name of a file they cannot

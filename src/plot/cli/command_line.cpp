@@ -81,11 +81,6 @@ constexpr int kLeastWidth = 640;
 constexpr int kLeastHeight = 400;
 constexpr int kLargestSide = 10000;
 
-// A name or a value given on the command line, as messages show it.
-std::string Quote(std::string_view text) {
-  return "\"" + ShownText(text) + "\"";
-}
-
 std::string LowerCase(std::string text) {
   for (char& c : text) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   return text;

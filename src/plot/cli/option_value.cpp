@@ -1,6 +1,7 @@
 #include "plot/cli/option_value.h"
 
 #include "plot/read/plot_error.h"
+#include "plot/read/shown_text.h"
 
 namespace loadgraph::plot {
 
@@ -23,6 +24,10 @@ std::optional<std::string> OptionValue(std::string_view name, std::span<const st
     throw PlotError("option " + std::string(name) + " needs a value");
   }
   return value;
+}
+
+std::string Quote(std::string_view text) {
+  return "\"" + ShownText(text) + "\"";
 }
 
 }  // namespace loadgraph::plot

@@ -20,4 +20,8 @@ enum class EmptyValue { refused, allowed };
 std::optional<std::string> OptionValue(std::string_view name, std::span<const std::string> args,
                                        std::size_t& i, EmptyValue empty = EmptyValue::refused);
 
+// A name or a value given on the command line, as messages show it: in
+// double quotes, shown as ShownText shows it.
+std::string Quote(std::string_view text);
+
 }  // namespace loadgraph::plot

@@ -37,8 +37,8 @@ struct Refusal {
   const std::string& value;
 
   [[noreturn]] void Because(const std::string& reason) const {
-    throw PlotError(std::string(option) + ": expected " + std::string(form) + ", found \"" +
-                    ShownText(value) + "\": " + reason);
+    throw PlotError(std::string(option) + ": expected " + std::string(form) + ", found " +
+                    Quote(value) + ": " + reason);
   }
 };
 
@@ -72,12 +72,12 @@ double Efficiency(std::string_view text, const Refusal& refusal) {
   return value;
 }
 
-// A control character of C0, delete, or one of C1 (U+0080 to U+009F), in
-// a name that is UTF-8.
+// A control character of C0, delete or C1 in a name that is UTF-8. A mark
+// that turns the direction of text is no control: the name may hold it.
 bool HoldsControl(std::string_view name) {
   for (std::size_t at = 0; at < name.size();) {
     const Utf8Character c = DecodeUtf8(name.data() + at, name.size() - at);
-    if (c.length > 0 && (c.code < 0x20 || (c.code >= 0x7F && c.code <= 0x9F))) return true;
+    if (c.length > 0 && IsControlCharacter(c.code)) return true;
     at += c.length == 0 ? 1 : c.length;
   }
   return false;

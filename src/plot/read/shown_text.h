@@ -5,6 +5,10 @@
 
 namespace loadgraph::plot {
 
+// Whether `c` is a control character: one of C0 (below U+0020), delete
+// (U+007F) or one of C1 (U+0080 to U+009F).
+bool IsControlCharacter(char32_t c);
+
 // A name or a value as a message shows it on a terminal, in loadgraph's
 // notation: the control bytes (below 32, and 127) as \n, \r, \t or three
 // octal digits (\033); the bytes of the UTF-8 forms of the C1 controls

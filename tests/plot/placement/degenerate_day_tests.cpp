@@ -11,6 +11,7 @@
 #include "plot/placement/placement.h"
 #include "plot/placement/placement_checks.h"
 #include "plot/placement/rounding.h"
+#include "plot/plot_studies.h"
 
 namespace loadgraph::plot {
 namespace {
@@ -19,8 +20,9 @@ std::vector<double> Flat(double load) {
   return std::vector<double>(24, load);
 }
 
-const std::vector<double> kWorkedDay{500, 400, 400, 400, 400,  500,  600,  700, 800, 900, 900, 700,
-                                     700, 700, 800, 900, 1000, 1000, 1000, 900, 800, 700, 600, 500};
+// The worked example's day, held as the cases hold their days.
+const std::vector<double> kWorkedDay(test::kWorkedExampleDay.begin(),
+                                     test::kWorkedExampleDay.end());
 
 // Eight hours each of 1000, 600 and 100 MW, in turn. A band 300 MW high
 // holds 4.8 thousand MWh anywhere from 100 to 300 MW; filling the valley

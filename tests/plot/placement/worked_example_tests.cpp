@@ -11,13 +11,12 @@
 #include "plot/placement/placement_checks.h"
 #include "plot/placement/rounding.h"
 #include "plot/placement/zones.h"
+#include "plot/plot_studies.h"
 
 namespace loadgraph::plot {
 namespace {
 
-constexpr std::array<double, 24> kDay{500,  400,  400,  400, 400, 500, 600, 700,
-                                      800,  900,  900,  700, 700, 700, 800, 900,
-                                      1000, 1000, 1000, 900, 800, 700, 600, 500};
+constexpr const std::array<double, 24>& kDay = test::kWorkedExampleDay;
 constexpr double kLevelTolerance = 1e-9 * 1000;   // of the maximum, MW
 constexpr double kEnergyTolerance = 1e-9 * 16.8;  // of the day's energy, thousand MWh
 
