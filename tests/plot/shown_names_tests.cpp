@@ -1,7 +1,9 @@
 // File names in messages are shown as loadgraph shows them, with control
-// bytes, C1 controls, direction marks and stray bytes escaped; in the
-// legend, the CSV tables and the summary a name that is no UTF-8 shows
-// U+FFFD, with no warning of the text library.
+// bytes, C1 controls, direction marks and stray bytes escaped, and so in the
+// summary, the CSV tables and a PDF's Title; in the legend, the CSV tables
+// and the summary a name that is no UTF-8 shows U+FFFD, with no warning of
+// the text library. A CSV text that a spreadsheet would run as a formula
+// gets an apostrophe in front.
 #include <gtest/gtest.h>
 
 #include <cctype>
