@@ -471,7 +471,8 @@ TEST(DrawSvg, IsWellFormedAndAnotherRendererDrawsTheCurvesInPlace) {
 }
 
 // Names that markup, XML or a PDF's strings would read otherwise, and a
-// control character, which XML does not allow.
+// control character, which XML does not allow and a title shows escaped as
+// a message shows it.
 std::vector<Study> AwkwardlyNamed() {
   std::vector<Study> studies = {test::ApartStudy("dir/r<b>&amp;.txt"), test::ApartStudy()};
   studies[1].name = "Центр · 60000 МВт · 6000 ч (\"x\" < y) \\ \x1B";
@@ -493,7 +494,7 @@ TEST(DrawSvg, HasTheStudiesNamesAsItsTitle) {
                       svg.string(),
                   &title),
             0);
-  EXPECT_EQ(title, "r<b>&amp;.txt; Центр · 60000 МВт · 6000 ч (\"x\" < y) \\ \uFFFD");
+  EXPECT_EQ(title, "r<b>&amp;.txt; Центр · 60000 МВт · 6000 ч (\"x\" < y) \\ \\033");
 }
 
 TEST(WithSvgTitle, EscapesTheTitleAfterTheOpeningSvgElement) {
@@ -518,8 +519,10 @@ TEST(DrawPdf, IsOneA4LandscapePageTitledByTheStudiesNames) {
   EXPECT_NE(info.find("\nPages:           1\n"), std::string::npos) << info;
   EXPECT_NE(info.find("Page size:       841.89 x 595.28 pts (A4)"), std::string::npos) << info;
   EXPECT_NE(info.find("Page rot:        0\n"), std::string::npos) << info;
-  EXPECT_NE(info.find("Title:           r<b>&amp;.txt; Центр · 60000 МВт · 6000 ч (\"x\" < y) \\"),
-            std::string::npos)
+  EXPECT_NE(
+      info.find(
+          "Title:           r<b>&amp;.txt; Центр · 60000 МВт · 6000 ч (\"x\" < y) \\ \\033\n"),
+      std::string::npos)
       << info;
   // The names are drawn as they are, not read as markup.
   std::string text;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "plot/plot_run.h"
 #include "plot/plot_studies.h"
@@ -216,6 +217,81 @@ TEST(PlacementRun, MalformedOrOutOfRangeValuesAreRefused) {
     EXPECT_EQ(result.err, "loadgraph-plot: " + message + "\n");
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(Names(scratch.path()), std::vector<std::string>{"example.txt"});
+  }
+}
+
+// A placement's name follows the rule of a label, one rule for both: a name
+// that one refuses the other refuses, for the same fault, and a name that
+// one takes the other takes. Blank is what shows nothing, of any width or
+// none; a direction mark would draw the name reversed, away from its
+// swatch.
+TEST(PlacementRun, NamesFollowTheRuleOfALabel) {
+  struct Fault {
+    const char* reason;  // of --plant and --pumped
+    const char* label;   // what --label expected
+  };
+  const Fault blank{"the name is blank", "the name of a study"};
+  const Fault mark{"the name holds a mark that turns the direction of text",
+                   "text without control characters or direction marks"};
+  const Fault control{"the name holds a control character",
+                      "text without control characters or direction marks"};
+  const struct {
+    std::string name;
+    std::optional<Fault> fault;
+    std::string field;  // the name as the plants table writes it
+  } cases[] = {
+      {" ", blank, ""},
+      {"\u00A0", blank, ""},
+      {"\u3000", blank, ""},
+      {"\u200B", blank, ""},
+      {"\uFEFF", blank, ""},
+      {" \u2003\u2800\u00AD\u200D\uFE0F", blank, ""},
+      {"\U000E0041", blank, ""},
+      {"\u202Eevil name", mark, ""},
+      {"a\u200Fb", mark, ""},
+      {"\u2067x\u2069", mark, ""},
+      {"\u061C", mark, ""},
+      {"a\x1B[2Jb", control, ""},
+      {"ГЭС №1", std::nullopt, "ГЭС №1"},
+      {"\u00A0x\u3000", std::nullopt, "\u00A0x\u3000"},
+      {"\u200Bx", std::nullopt, "\u200Bx"},
+      {"e\u0301", std::nullopt, "e\u0301"},
+      {"=1+1", std::nullopt, "'=1+1"},
+  };
+  ScratchDir scratch;
+  WriteFile(scratch.path() / "example.txt", ExampleReport());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.name));
+    const CommandResult label =
+        RunPlot(scratch.path(), {"example.txt", "--table", "annual", "--label", c.name});
+    for (const std::string& option :
+         {"--plant=" + c.name + ":300:1.5", "--pumped=" + c.name + ":100:100:0.75"}) {
+      SCOPED_TRACE(option);
+      const CommandResult run =
+          RunPlot(scratch.path(), {"example.txt", "--table", "plants", option});
+      if (c.fault) {
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_TRUE(run.err.starts_with("loadgraph-plot: " + option.substr(0, option.find('=')) +
+                                        ": expected NAME:"))
+            << run.err;
+        EXPECT_TRUE(run.err.ends_with(std::string("\": ") + c.fault->reason + "\n")) << run.err;
+        EXPECT_EQ(run.out, "");
+      } else {
+        EXPECT_EQ(run.exitStatus, 0) << run.err;
+        ASSERT_EQ(WithoutStudy(run.out).size(), 5u) << run.out;
+        EXPECT_TRUE(WithoutStudy(run.out)[1].starts_with("winter,1," + c.field + ",")) << run.out;
+      }
+    }
+    if (c.fault) {
+      EXPECT_EQ(label.exitStatus, 2);
+      EXPECT_TRUE(label.err.starts_with(std::string("loadgraph-plot: --label: expected ") +
+                                        c.fault->label + ", found \""))
+          << label.err;
+    } else {
+      EXPECT_EQ(label.exitStatus, 0) << label.err;
+      EXPECT_TRUE(Lines(label.out).at(0).starts_with("month," + c.field + " maximum MW,"))
+          << label.out;
+    }
   }
 }
 

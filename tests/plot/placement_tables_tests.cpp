@@ -61,7 +61,8 @@ TEST(PlacementTables, StudiesByTheirNamesOrPaths) {
 
 // A negative load, as a report may print one, and a missing one: the day
 // gets no placement, its rows say so, and the warning names the report, the
-// day and the hour.
+// day and the hour. The study's name "-" gets the apostrophe of a text that
+// a spreadsheet would take for a formula; the load -1 stays a number.
 TEST(PlacementTables, DaysWithALoadMissingOrNegativeAreNotPlaced) {
   std::vector<Study> studies{ExampleStudy("-"), ExampleStudy("r.txt")};
   studies[0].summerHourly[5] = -1.0;
@@ -75,12 +76,12 @@ TEST(PlacementTables, DaysWithALoadMissingOrNegativeAreNotPlaced) {
                 "r.txt: warning: the winter day is not placed: its load of hour 24 is missing"}));
   ASSERT_EQ(made.lines.size(), 1u + 4 * 24);
   EXPECT_EQ(made.lines[0], "study,day,hour,load MW,hydro MW,s MW,thermal MW,note");
-  EXPECT_EQ(made.lines[1], "-,winter,1,500,0,0,500,");
-  EXPECT_EQ(made.lines[24 + 6], "-,summer,6,-1,,,,not placed");
+  EXPECT_EQ(made.lines[1], "'-,winter,1,500,0,0,500,");
+  EXPECT_EQ(made.lines[24 + 6], "'-,summer,6,-1,,,,not placed");
   EXPECT_EQ(made.lines[48 + 24], "r.txt,winter,24,,,,,not placed");
   EXPECT_EQ(made.lines[72 + 17], "r.txt,summer,17,1000,250,0,750,");
   const Made shave = TableOf(studies, {"--table", "shave", "--shave", "800"});
-  EXPECT_EQ(shave.lines[2], "-,summer,800,1,,,,,,not placed");
+  EXPECT_EQ(shave.lines[2], "'-,summer,800,1,,,,,,not placed");
   EXPECT_EQ(shave.lines[3], "r.txt,winter,800,1,,,,,,not placed");
 }
 
@@ -133,9 +134,14 @@ std::vector<std::string> TextLines(const std::string& text) {
 TEST(PlacementSummary, LinesOfTheWorkedExample) {
   std::vector<Study> studies{ExampleStudy("r.txt"), ExampleStudy("s.txt")};
   studies[1].summerHourly[0].reset();
-  const CommandLine line = ParseCommandLine(
-      Args{"--summary", "r.txt", "s.txt", "--plant", "first:250:1.5", "--plant",
-           "second\u202E:150:1.25", "--thermal-minimum", "0.8", "--shave", "800:0.75"});
+  CommandLine line =
+      ParseCommandLine(Args{"--summary", "r.txt", "s.txt", "--plant", "first:250:1.5", "--plant",
+                            "second:150:1.25", "--thermal-minimum", "0.8", "--shave", "800:0.75"});
+  // A direction mark, which the command line refuses in a name, is shown
+  // escaped should a name still hold one.
+  for (std::vector<PlacementRequest>* day : {&line.placement.winter, &line.placement.summer}) {
+    std::get<Plant>(day->at(1)).name += "\u202E";
+  }
   std::vector<std::string> warnings;
   const auto placed = PlaceStudies(studies, line.placement, warnings);
   const std::vector<std::string> lines =

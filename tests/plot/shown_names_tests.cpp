@@ -1,10 +1,16 @@
 // File names in messages are shown as loadgraph shows them, with control
-// bytes, C1 controls, direction marks and stray bytes escaped; in the
-// legend, the CSV tables and the summary a name that is no UTF-8 shows
-// U+FFFD, with no warning of the text library.
+// bytes, C1 controls, direction marks and stray bytes escaped, and so in the
+// summary, the CSV tables and a PDF's Title; in the legend, the CSV tables
+// and the summary a name that is no UTF-8 shows U+FFFD, with no warning of
+// the text library. A CSV text that a spreadsheet would run as a formula
+// gets an apostrophe in front.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <sstream>
+
 #include "plot/plot_run.h"
+#include "plot/required_tool.h"
 
 namespace loadgraph::plot::testing {
 namespace {
@@ -121,6 +127,150 @@ TEST(PlotShownNames, TheSummaryEscapesControlsInNames) {
   EXPECT_TRUE(summary.out.ends_with("\n\ntab\\t\\033[2J.txt: inputs not recovered\n"))
       << summary.out;
   EXPECT_EQ(summary.out.find('\x1B'), std::string::npos);
+}
+
+// The fields of a record as RFC 4180 joins them: a field that holds the
+// separator, a quote or a line end in quotes, its quotes doubled.
+std::string Record(const std::vector<std::string>& fields, char separator) {
+  std::string record;
+  for (const std::string& field : fields) {
+    if (&field != &fields.front()) record += separator;
+    if (field.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string::npos) {
+      record += field;
+      continue;
+    }
+    record += '"';
+    for (const char c : field) record += c == '"' ? std::string("\"\"") : std::string(1, c);
+    record += '"';
+  }
+  return record;
+}
+
+// The fields of a CSV record that holds no quotes.
+std::vector<std::string> Fields(const std::string& record, char separator) {
+  std::vector<std::string> fields;
+  std::istringstream stream(record);
+  for (std::string field; std::getline(stream, field, separator);) fields.push_back(field);
+  return fields;
+}
+
+// A table as CSV on standard output and as TSV in a file.
+struct Tabled {
+  CommandResult csv;
+  CommandResult tsv;
+  std::string tsvText;
+};
+
+Tabled BothTables(const fs::path& dir, const std::vector<std::string>& args) {
+  std::vector<std::string> tabbed = args;
+  tabbed.insert(tabbed.end(), {"-o", "out.tsv"});
+  fs::remove(dir / "out.tsv");
+  Tabled made{RunPlot(dir, args), RunPlot(dir, tabbed), ""};
+  if (fs::exists(dir / "out.tsv")) made.tsvText = ReadFile(dir / "out.tsv");
+  return made;
+}
+
+// A text cell that a spreadsheet would run as a formula, from a label, a
+// file's name that names a study, a placement's name, in a heading or in a
+// row: in CSV and in TSV the text gets an apostrophe in front, which keeps
+// it text; a text that only holds such a character later, and the numbers,
+// negative ones too, stay as they are.
+TEST(PlotShownNames, CellsThatWouldRunAsFormulasStayText) {
+  ScratchDir scratch;
+  const fs::path dir = scratch.path();
+  WriteFile(dir / "r.txt", Ordinary());
+  for (const char* name : {"=1+2.txt", "-5.txt", "\t=x.txt", "a=b.txt"}) {
+    WriteFile(dir / name, Edited());
+  }
+  const std::string link = "=HYPERLINK(\"http://x.example/\",\"click\")";
+  const struct {
+    std::vector<std::string> args;
+    std::size_t line;
+    std::vector<std::string> start;  // the first fields of that line
+  } cases[] = {
+      {{"r.txt", "--label", link, "--table", "annual"},
+       0,
+       {"month", "'" + link + " maximum MW", "'" + link + " average MW"}},
+      {{"=1+2.txt", "a=b.txt", "--table", "day"},
+       0,
+       {"hour", "'=1+2.txt winter MW", "'=1+2.txt summer MW", "a=b.txt winter MW"}},
+      {{"r.txt", "./-5.txt", "--label", "@SUM(1;2)", "--table", "summary"},
+       0,
+       {"figure", "'@SUM(1;2) value", "'-5.txt value"}},
+      {{"\t=x.txt", "--table", "day"}, 0, {"hour", "\\t=x.txt winter MW"}},
+      {{"r.txt", "--table", "plants", "--plant", "@SUM(1;2):300:1.5"},
+       1,
+       {"Центр · 50000 МВт · 6000 ч", "winter", "1", "'@SUM(1;2)", "plant"}},
+      {{"r.txt", "--label", "+5", "--table", "plants", "--plant", "=1+1:300:1.5", "--pumped",
+        "-x:100:100:0.75"},
+       1,
+       {"'+5", "winter", "1", "'=1+1", "plant", "capacity", "46650"}},
+      {{"r.txt", "--label", "+5", "--table", "plants", "--plant", "=1+1:300:1.5", "--pumped",
+        "-x:100:100:0.75"},
+       2,
+       {"'+5", "winter", "2", "'-x", "pumped", "exact", "49600"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const Tabled made = BothTables(dir, c.args);
+    ASSERT_EQ(made.csv.exitStatus, 0) << made.csv.err;
+    ASSERT_EQ(made.tsv.exitStatus, 0) << made.tsv.err;
+    EXPECT_TRUE(Lines(made.csv.out).at(c.line).starts_with(Record(c.start, ',')))
+        << Lines(made.csv.out).at(c.line);
+    EXPECT_TRUE(Lines(made.tsvText).at(c.line).starts_with(Record(c.start, '\t')))
+        << Lines(made.tsvText).at(c.line);
+  }
+  // Pumping is negative in the schedule: numbers as they are, in both.
+  const Tabled schedule = BothTables(
+      dir, {"r.txt", "--label", "-5", "--table", "schedule", "--pumped", "-x:1000:1000:0.75"});
+  for (const auto& [text, separator] :
+       {std::pair{schedule.csv.out, ','}, std::pair{schedule.tsvText, '\t'}}) {
+    const std::vector<std::string> lines = Lines(text);
+    ASSERT_EQ(lines.size(), 1u + 2 * 24);
+    EXPECT_EQ(Fields(lines[0], separator).at(4), "'-x MW");
+    std::size_t negative = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      const std::vector<std::string> fields = Fields(lines[i], separator);
+      EXPECT_EQ(fields.at(0), "'-5");
+      for (std::size_t f = 1; f < fields.size(); ++f) {
+        EXPECT_FALSE(fields[f].starts_with('\'')) << lines[i];
+        negative += fields[f].starts_with('-') && fields[f].size() > 1 &&
+                    std::isdigit(static_cast<unsigned char>(fields[f][1]));
+      }
+    }
+    EXPECT_GT(negative, 0u) << text;
+  }
+}
+
+// A file's name with control characters that names a study: the CSV's
+// header and rows, the TSV's and a PDF's Title show them as the summary
+// does, so that none reaches a terminal or a viewer as it is.
+TEST(PlotShownNames, ControlsInANameAreShownEscapedInTheTablesAndThePdfTitle) {
+  REQUIRE_TOOL("pdfinfo");
+  ScratchDir scratch;
+  const fs::path dir = scratch.path();
+  const std::string name =
+      "a<b>&c\x01\x1B"
+      "d\x0C.txt";
+  const std::string shown = "a<b>&c\\001\\033d\\014.txt";
+  WriteFile(dir / name, Edited());
+  const Tabled annual = BothTables(dir, {name, "--table", "annual"});
+  for (const auto& [text, separator] :
+       {std::pair{annual.csv.out, ','}, std::pair{annual.tsvText, '\t'}}) {
+    EXPECT_TRUE(Lines(text).at(0).starts_with(Record({"month", shown + " maximum MW"}, separator)))
+        << text;
+    EXPECT_EQ(text.find_first_of("\x01\x1B\x0C"), std::string::npos);
+  }
+  const Tabled plants = BothTables(dir, {name, "--table", "plants", "--plant", "p:300:1.5"});
+  EXPECT_TRUE(Lines(plants.csv.out).at(1).starts_with(shown + ",winter,1,p,")) << plants.csv.out;
+  EXPECT_TRUE(Lines(plants.tsvText).at(1).starts_with(shown + "\twinter\t1\tp\t"))
+      << plants.tsvText;
+  const CommandResult summary = RunPlot(dir, {"--summary", name});
+  EXPECT_TRUE(summary.out.substr(0, summary.out.find('\n')).ends_with("  " + shown));
+  ASSERT_EQ(RunPlot(dir, {name, "-o", "page.pdf"}).exitStatus, 0);
+  const CommandResult info = RunShell(dir, "pdfinfo page.pdf");
+  EXPECT_NE(info.out.find("Title:           " + shown + "\n"), std::string::npos) << info.out;
+  EXPECT_EQ(info.out.find_first_of("\x01\x1B\x0C"), std::string::npos);
 }
 
 }  // namespace

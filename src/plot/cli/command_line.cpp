@@ -5,9 +5,9 @@
 #include <optional>
 #include <utility>
 
-#include "console/utf8.h"
 #include "plot/cli/option_value.h"
 #include "plot/cli/placement_arguments.h"
+#include "plot/cli/plain_name.h"
 #include "plot/layout/layout.h"
 #include "plot/read/plot_error.h"
 #include "plot/read/shown_text.h"
@@ -263,8 +263,7 @@ std::string Counted(std::size_t count, const char* noun) {
 }
 
 // A label names one report's study, on the page and in the tables, as plain
-// text: one label a report at most, with a visible character, UTF-8, and
-// nothing that a terminal or a text layout would take as a control.
+// text (PlainNameFault): one label a report at most.
 void CheckLabels(const std::vector<std::string>& labels, std::size_t reports) {
   if (labels.size() > reports) {
     throw PlotError(Counted(labels.size(), "label") + " given for " +
@@ -272,15 +271,18 @@ void CheckLabels(const std::vector<std::string>& labels, std::size_t reports) {
                     ": each --label names the study of one report, in the order of the reports");
   }
   for (const std::string& label : labels) {
-    if (label.find_first_not_of(' ') == std::string::npos) {
-      throw PlotError("--label: expected the name of a study, found " + Quote(label));
-    }
-    if (!IsUtf8(label)) throw PlotError("--label: expected UTF-8 text, found " + Quote(label));
-    if (ShownText(label) != label) {
-      throw PlotError(
-          "--label: expected text without control characters or direction marks, "
-          "found " +
-          Quote(label));
+    switch (PlainNameFault(label)) {
+      case NameFault::none:
+        break;
+      case NameFault::blank:
+        throw PlotError("--label: expected the name of a study, found " + Quote(label));
+      case NameFault::notUtf8:
+        throw PlotError("--label: expected UTF-8 text, found " + Quote(label));
+      case NameFault::control:
+      case NameFault::directionMark:
+        throw PlotError(
+            "--label: expected text without control characters or direction marks, found " +
+            Quote(label));
     }
   }
 }

@@ -39,9 +39,9 @@ struct CommandLine {
 
 // The command line after the program name. Throws PlotError for an unknown
 // option, a missing or wrong value, an unknown extension of -o, options that
-// do not go together, no report, more labels than reports, or a label that is
-// empty, not UTF-8 or holds a control character. The extension .tsv is CSV
-// separated by tabs, unless --format or --separator says otherwise.
+// do not go together, no report, more labels than reports, or a label that
+// cannot name a study (PlainNameFault). The extension .tsv is CSV separated
+// by tabs, unless --format or --separator says otherwise.
 CommandLine ParseCommandLine(std::span<const std::string> args);
 
 std::string HelpText();

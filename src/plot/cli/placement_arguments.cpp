@@ -3,10 +3,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "console/utf8.h"
 #include "plot/cli/option_value.h"
+#include "plot/cli/plain_name.h"
 #include "plot/read/plot_error.h"
-#include "plot/read/shown_text.h"
 
 namespace loadgraph::plot {
 namespace {
@@ -72,21 +71,21 @@ double Efficiency(std::string_view text, const Refusal& refusal) {
   return value;
 }
 
-// A control character of C0, delete or C1 in a name that is UTF-8. A mark
-// that turns the direction of text is no control: the name may hold it.
-bool HoldsControl(std::string_view name) {
-  for (std::size_t at = 0; at < name.size();) {
-    const Utf8Character c = DecodeUtf8(name.data() + at, name.size() - at);
-    if (c.length > 0 && IsControlCharacter(c.code)) return true;
-    at += c.length == 0 ? 1 : c.length;
-  }
-  return false;
-}
-
+// A placement's name follows the rule of a label (PlainNameFault).
 std::string Name(std::string_view text, const Refusal& refusal) {
   if (text.empty()) refusal.Because("the name is empty");
-  if (!IsUtf8(text)) refusal.Because("the name is not UTF-8");
-  if (HoldsControl(text)) refusal.Because("the name holds a control character");
+  switch (PlainNameFault(text)) {
+    case NameFault::none:
+      break;
+    case NameFault::notUtf8:
+      refusal.Because("the name is not UTF-8");
+    case NameFault::control:
+      refusal.Because("the name holds a control character");
+    case NameFault::directionMark:
+      refusal.Because("the name holds a mark that turns the direction of text");
+    case NameFault::blank:
+      refusal.Because("the name is blank");
+  }
   return std::string(text);
 }
 

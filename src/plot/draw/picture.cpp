@@ -12,6 +12,7 @@
 #include "plot/draw/page_text.h"
 #include "plot/draw/png_file.h"
 #include "plot/layout/layout.h"
+#include "plot/read/shown_text.h"
 
 namespace loadgraph::plot {
 
@@ -158,7 +159,9 @@ std::string RenderPicture(std::span<const Study> studies, const PictureOptions& 
   if (pages.Count() > 1 && options.format != PictureFormat::pdf) {
     throw PictureError("a PNG or an SVG has one page, for one study's placements");
   }
-  const std::string title = DocumentTitle(studies);
+  // A viewer shows the title in its window's bar or a list of files, not as
+  // the page draws it: as a message shows it, without raw control characters.
+  const std::string title = ShownText(DocumentTitle(studies));
   if (options.format == PictureFormat::png) {
     const Surface surface(
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, options.width, options.height));

@@ -37,7 +37,8 @@ PageLayout LayOutPicture(const Study& study, const PlacedStudy& placed,
 // Draws the page of the given studies (the title block, the annual graph,
 // the daily graphs and their integral curves, the keys and the legend) and
 // returns the bytes of the PDF, PNG or SVG file; a PDF carries the studies'
-// names as its Title, an SVG as its <title>. Given the studies' days as
+// names as its Title, an SVG as its <title>, both as messages show them
+// (ShownText). Given the studies' days as
 // placed (one for each study), each study has a page of its own with its
 // placements instead: a PDF has a page for each, a PNG or an SVG takes one
 // study alone. Throws PictureError on a failure of the library, or for

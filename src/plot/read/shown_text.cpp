@@ -14,14 +14,18 @@ void AppendEscaped(std::string& out, unsigned char byte) {
 // The characters that a terminal takes as controls, or that turn the
 // direction of the text after them, so that a name could hide what follows.
 bool Unsafe(char32_t c) {
-  return IsControlCharacter(c) || c == 0x061C || c == 0x200E || c == 0x200F ||
-         (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+  return IsControlCharacter(c) || IsDirectionMark(c);
 }
 
 }  // namespace
 
 bool IsControlCharacter(char32_t c) {
   return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+bool IsDirectionMark(char32_t c) {
+  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069);
 }
 
 std::string ShownText(std::string_view text) {

@@ -1,8 +1,10 @@
 #include "plot/tables/csv_table.h"
 
+#include <string_view>
 #include <vector>
 
 #include "plot/read/number_text.h"
+#include "plot/read/shown_text.h"
 
 namespace loadgraph::plot {
 namespace {
@@ -49,11 +51,28 @@ std::string NumberField(double value, char separator) {
   return text;
 }
 
+// The first characters by which a spreadsheet takes a cell for a formula.
+// A negative number starts with one of them too and is meant as a number:
+// only texts are guarded.
+constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+
+// A text as a field: as messages show it (a file's name that names a study
+// may hold control characters, which would reach a terminal), and after an
+// apostrophe when a spreadsheet would run it as a formula, so that it stays
+// text.
+std::string TextField(std::string_view text) {
+  std::string field = ShownText(text);
+  if (!field.empty() && kFormulaStarts.find(field.front()) != std::string_view::npos) {
+    field.insert(field.begin(), '\'');
+  }
+  return field;
+}
+
 std::string CellField(const TableCell& cell, char separator) {
   if (const TableNumber* number = std::get_if<TableNumber>(&cell)) {
     return NumberField(number->value, separator);
   }
-  if (const std::string* text = std::get_if<std::string>(&cell)) return *text;
+  if (const std::string* text = std::get_if<std::string>(&cell)) return TextField(*text);
   return "";
 }
 
@@ -64,7 +83,7 @@ std::string CsvText(const Table& table, CsvSeparator separator, bool byteOrderMa
   std::string out = byteOrderMark ? kByteOrderMark : "";
   std::vector<std::string> fields;
   for (std::size_t column = 0; column < table.headings.size(); ++column) {
-    fields.push_back(OneLineHeading(table, column));
+    fields.push_back(TextField(OneLineHeading(table, column)));
   }
   AppendRecord(out, fields, sep);
   for (const std::vector<TableCell>& row : table.rows) {

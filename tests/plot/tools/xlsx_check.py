@@ -4,7 +4,9 @@ holds the CSV tables of the same reports: one sheet per table (annual, day,
 integral, summary, and with the placement of plants plants, zones, shave
 with --shave, schedule), each cell of the CSV as a number equal to the
 field's value (to the 16 significant digits that the library writes), the
-same text, or empty where the field is. Above the CSV's header of a table
+same text (as the CSV writes a text: controls and direction marks escaped
+as in messages, after an apostrophe when it starts as a formula would), or
+empty where the field is. Above the CSV's header of a table
 of the reports stand the studies' headings, each over its group of columns
 (merged when the group has several), and together they give the CSV's
 headings; both header rows and the first column are frozen. A table of the
@@ -17,8 +19,9 @@ an efficiency three. With the placement the summary sheet holds after the
 figures the lines that the text summary gains, cell for cell: a number
 where it shows one, rounded as the sheet shows it, else its text.
 With one report, with several, with missing points, with names that a
-sheet's XML cannot hold as they are, with and without the placement, and on
-standard output.
+sheet's XML cannot hold as they are, with names that start as a formula
+(which the workbook keeps as they are, as texts), with and without the
+placement, and on standard output.
 
   xlsx_check.py LOADGRAPH_PLOT DATA_DIR
 
@@ -44,6 +47,11 @@ SHEETS = ['annual', 'day', 'integral', 'summary']
 # The columns that name a row in each table of the placement.
 PLACEMENT_KEYS = {'plants': 2, 'zones': 2, 'shave': 2, 'schedule': 3}
 ESCAPE = re.compile('_x([0-9A-Fa-f]{4})_')
+# The marks that turn the direction of text, which the CSV escapes.
+DIRECTION_MARKS = {0x061C, 0x200E, 0x200F, *range(0x202A, 0x202F), *range(0x2066, 0x206A)}
+BYTE_ESCAPES = {ord('\n'): '\\n', ord('\r'): '\\r', ord('\t'): '\\t'}
+# What a text starts with when a spreadsheet would take it for a formula.
+FORMULA_STARTS = ('=', '+', '-', '@', '\t', '\r')
 
 
 def read_string_table(xml_source):
@@ -109,6 +117,21 @@ def places(number_format):
     return len(number_format.split('.')[1]) if '.' in number_format else 0
 
 
+def csv_text(text):
+    """A cell's text as the CSV writes it: each control character (C0,
+    delete, C1) and direction mark as the escapes of its UTF-8 bytes, and an
+    apostrophe in front of a text that starts as a formula would."""
+    shown = ''
+    for char in text:
+        code = ord(char)
+        if code < 0x20 or 0x7F <= code <= 0x9F or code in DIRECTION_MARKS:
+            shown += ''.join(BYTE_ESCAPES.get(byte, '\\%03o' % byte)
+                             for byte in char.encode('utf-8'))
+        else:
+            shown += char
+    return "'" + shown if shown.startswith(FORMULA_STARTS) else shown
+
+
 def same_cell(field, cell):
     """A CSV field against a workbook cell: empty, equal text, equal number.
     The library writes a number with 16 significant digits (the CSV's are
@@ -119,7 +142,7 @@ def same_cell(field, cell):
         return cell.value is None
     if isinstance(cell.value, (int, float)) and not isinstance(cell.value, bool):
         return float('%.16g' % float(field)) == cell.value
-    return field == cell.value
+    return field == csv_text(cell.value)
 
 
 def check_header(where, sheet, records, groups):
@@ -142,7 +165,7 @@ def check_header(where, sheet, records, groups):
         if names[column] not in (None, group) or (column - 1) % size == 0 and group is None:
             failures.append('%s: study heading in column %d: %r' % (where, column, names[column]))
         combined.append(group + ' ' + headings[column])
-    if combined != records[0]:
+    if [csv_text(text) for text in combined] != records[0]:
         failures.append('%s: headings %s, the CSV has %s' % (where, combined, records[0]))
     return failures
 
@@ -151,7 +174,7 @@ def check_flat_header(where, sheet, records):
     """A table of the placement: the CSV's header alone, nothing merged."""
     failures = []
     headings = [cell.value for cell in sheet[1]]
-    if headings != records[0]:
+    if [csv_text(text) for text in headings] != records[0]:
         failures.append('%s: headings %s, the CSV has %s' % (where, headings, records[0]))
     if sheet.merged_cells.ranges:
         failures.append('%s: merged %s' % (where, list(sheet.merged_cells.ranges)))
@@ -286,6 +309,25 @@ def check_standard_output(plot, paths, scratch):
     return check_workbook(plot, paths, workbook, scratch, where)
 
 
+def check_texts_kept(path, texts):
+    """Each of the texts in some cell of the workbook as it is, a string,
+    and no text of the workbook after an apostrophe."""
+    failures = []
+    strings = set()
+    for sheet in openpyxl.load_workbook(path):
+        for row in sheet.iter_rows():
+            for cell in row:
+                if isinstance(cell.value, str):
+                    if cell.data_type != 's' or cell.value.startswith("'"):
+                        failures.append('%s: %s!%s holds %r as %r' % (
+                            path, sheet.title, cell.coordinate, cell.value, cell.data_type))
+                    strings.add(cell.value)
+    for text in texts:
+        if text not in strings:
+            failures.append('%s: no cell holds the text %r' % (path, text))
+    return failures
+
+
 def main():
     if len(sys.argv) != 3:
         print(__doc__, file=sys.stderr)
@@ -317,6 +359,17 @@ def main():
         for paths in ([quoted], [zero, asterisks, quoted]):
             failures += check_file(plot, paths, scratch, placing)
         failures += check_file(plot, odd, scratch, ['--zones'])
+        # Names that start as a formula would: a label, the base names of
+        # files whose inputs are not recovered, a plant and pumped storage.
+        formulas = [os.path.join(scratch, name) for name in ('l.txt', '=1+2.txt', '-5.txt')]
+        for path in formulas:
+            shutil.copy(asterisks, path)
+        label = '=HYPERLINK("http://x.example/","click")'
+        naming = ['--label', label, '--plant', '=1+1:3000:15', '--pumped',
+                  '@SUM(1;2):2000:2500:0.75:10']
+        failures += check_file(plot, formulas, scratch, naming)
+        failures += check_texts_kept(os.path.join(scratch, 'study.xlsx'),
+                                     [label, '=1+2.txt', '-5.txt', '=1+1', '@SUM(1;2)'])
         failures += check_standard_output(plot, [far], scratch)
     for failure in failures:
         print(failure)
