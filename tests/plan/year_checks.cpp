@@ -130,6 +130,16 @@ RandomStudy MakeRandomStudy(Random& random) {
   return study;
 }
 
+StudyFigures UniformStudy(double peak, double mean, double winterLoad, double summerLoad) {
+  StudyFigures study;
+  study.monthlyPeak.fill(peak);
+  study.monthlyMean.fill(mean);
+  study.winterDay.fill(winterLoad);
+  study.summerDay.fill(summerLoad);
+  study.annualMaximum = peak;
+  return study;
+}
+
 RandomCalendar MakeRandomCalendar(Random& random) {
   RandomCalendar calendar;
   calendar.year = Between(random, 1990, 2060);

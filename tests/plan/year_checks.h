@@ -25,6 +25,10 @@ struct RandomStudy {
 
 RandomStudy MakeRandomStudy(Random& random);
 
+// Every month the same maximum and mean, and both typical days flat at
+// these loads, with the maximum as the annual maximum.
+StudyFigures UniformStudy(double peak, double mean, double winterLoad, double summerLoad);
+
 // A year in 1990..2060 (leap years among them) and some holidays, a few of
 // them of other years or repeated.
 struct RandomCalendar {

@@ -58,16 +58,10 @@ TEST(YearPlants, CapacitiesAndRequests) {
   EXPECT_EQ(PlantKindName(PlantKind::pumped), "pumped");
 }
 
-// Every month 10000 MW at every hour of a working day, a mean of `mean`
-// MW, in 2027 without holidays.
+// Every month 10000 MW at every hour of a working day and a mean of
+// `mean` MW.
 StudyFigures FlatStudy(double mean) {
-  StudyFigures study;
-  study.monthlyPeak.fill(10000);
-  study.monthlyMean.fill(mean);
-  study.winterDay.fill(800);
-  study.summerDay.fill(700);
-  study.annualMaximum = 10000;
-  return study;
+  return test::UniformStudy(10000, mean, 800, 700);
 }
 
 PlanPlant Hydro(double capacity, double energy) {
@@ -80,9 +74,8 @@ PlanPlant Hydro(double capacity, double energy) {
 
 // January: 21 working days at 10000 MW, 10 non-working days at 6900 MW (f
 // = (9000 x 31 - 21 x 10000) / (10 x 10000) = 0.69). A plant of 1000 MW
-// with 12 thousand MWh a day works 500 MW on the working day, 1000 MW on
-// the non-working day (its energy spread over 24 hours, 500 MW, within its
-// capacity either way, so 500 MW: the top band of a flat day).
+// with 12 thousand MWh a day takes the top 500 MW of either flat day, all
+// day long; 500 MW of it are spare.
 TEST(YearPlants, AFlatStudyWorkedByHand) {
   const StudyFigures study = FlatStudy(9000);
   const StudyYear year = BuildYear(study, MakeCalendar(2027, {}));

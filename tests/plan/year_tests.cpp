@@ -108,12 +108,7 @@ TEST(Year, TheMonthsMaximumOnTheLargerDay) {
 
 // A flat day stays flat: the shape has no range to scale.
 TEST(Year, FlatDays) {
-  StudyFigures study;
-  study.monthlyPeak.fill(10000);
-  study.monthlyMean.fill(9000);
-  study.winterDay.fill(500);
-  study.summerDay.fill(400);
-  study.annualMaximum = 10000;
+  const StudyFigures study = test::UniformStudy(10000, 9000, 500, 400);
   const StudyYear year = BuildYear(study, MakeCalendar(2027, {}));
   for (const MonthOfYear& month : year.months)
     for (const double load : month.working) ASSERT_EQ(load, 10000);

@@ -8,6 +8,7 @@
 #include "plan/calendar.h"
 #include "plan/printed_study.h"
 #include "plan/year.h"
+#include "plan/year_checks.h"
 #include "plan/year_warnings.h"
 
 namespace loadgraph::plan {
@@ -89,15 +90,10 @@ TEST(YearWarnings, Words) {
 // factor, goes below zero there. The year is built as defined all the
 // same, and warned of.
 TEST(YearWarnings, AWorkingDayBelowZero) {
-  StudyFigures study;
-  study.monthlyPeak.fill(1000);
-  study.monthlyMean.fill(700);
-  study.winterDay.fill(50);
-  study.summerDay.fill(50);
+  StudyFigures study = test::UniformStudy(1000, 700, 50, 50);
   study.winterDay[0] = 100;
   study.summerDay[12] = 100;
   study.winterDay[3] = study.summerDay[3] = 0;
-  study.annualMaximum = 1000;
   const StudyYear year = BuildYear(study, MakeCalendar(2027, {}));
   std::vector<int> months;
   for (const YearWarning& warning : year.warnings) {
