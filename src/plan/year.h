@@ -66,6 +66,9 @@ struct StudyYear {
   std::vector<YearWarning> warnings;  // in the order of the months
 };
 
+// The figures are finite, the monthly maxima and means and the typical
+// days' maxima above zero and their loads not negative (the report's reader
+// refuses others).
 StudyYear BuildYear(const StudyFigures& study, const Calendar& calendar);
 
 // The figure of a month from a working day's and a non-working day's:
