@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace loadgraph::plan {
@@ -9,21 +10,24 @@ namespace loadgraph::plan {
 namespace {
 
 // One more unit convolved from `in` into `out`: P'(c) = q P(c) + (1 - q)
-// P(c - capacity), in three stretches so that no term is a test of range.
-void Convolve(const std::vector<double>& in, std::vector<double>& out, int capacity,
-              double outage) {
+// P(c - capacity), in three stretches so that no term is a test of range,
+// for c below `limit` alone (a state's probability depends on those of
+// states no higher).
+void Convolve(const std::vector<double>& in, std::vector<double>& out, int capacity, double outage,
+              std::size_t limit) {
   const int size = static_cast<int>(in.size());
   const double up = 1.0 - outage;
-  out.resize(in.size() + capacity);
-  const int low = std::min(capacity, size);
-  const int high = std::max(capacity, size);
+  out.resize(std::min(in.size() + capacity, limit));
+  const int end = static_cast<int>(out.size());
+  const int low = std::min({capacity, size, end});
+  const int high = std::min(std::max(capacity, size), end);
   for (int c = 0; c < low; ++c) out[c] = outage * in[c];
   if (capacity <= size) {
     for (int c = low; c < high; ++c) out[c] = outage * in[c] + up * in[c - capacity];
   } else {
     for (int c = low; c < high; ++c) out[c] = 0.0;
   }
-  for (int c = high; c < size + capacity; ++c) out[c] = up * in[c - capacity];
+  for (int c = high; c < end; ++c) out[c] = up * in[c - capacity];
 }
 
 // The running sums from the probabilities.
@@ -41,6 +45,26 @@ void Accumulate(OutageTable& table) {
   }
 }
 
+// The units added to the states below `limit` MW alone.
+void AddUnitsBelow(OutageTable& table, int capacity, double outage, int count, std::size_t limit) {
+  if (count <= 0) return;
+  std::vector<double> other;
+  for (int unit = 0; unit < count; ++unit) {
+    Convolve(table.probability, other, capacity, outage, limit);
+    std::swap(table.probability, other);
+  }
+  table.installed += capacity * count;
+  Accumulate(table);
+}
+
+// The states a set of loads can fall short in: below the largest load.
+std::size_t StatesBelow(std::span<const HourLoad> hours) {
+  double largest = 0.0;
+  for (const HourLoad& hour : hours) largest = std::max(largest, hour.load);
+  if (!(largest < 1e15)) return std::numeric_limits<std::size_t>::max();
+  return static_cast<std::size_t>(std::ceil(largest)) + 1;
+}
+
 }  // namespace
 
 OutageTable EmptyOutageTable() {
@@ -51,14 +75,7 @@ OutageTable EmptyOutageTable() {
 }
 
 void AddUnits(OutageTable& table, int capacity, double outage, int count) {
-  if (count <= 0) return;
-  std::vector<double> other;
-  for (int unit = 0; unit < count; ++unit) {
-    Convolve(table.probability, other, capacity, outage);
-    std::swap(table.probability, other);
-  }
-  table.installed += capacity * count;
-  Accumulate(table);
+  AddUnitsBelow(table, capacity, outage, count, std::numeric_limits<std::size_t>::max());
 }
 
 OutageTable BuildOutageTable(std::span<const Unit> units) {
@@ -118,10 +135,18 @@ AdequacyFigures Adequacy(const OutageTable& table, std::span<const HourLoad> hou
 
 TargetSearch SearchTarget(OutageTable table, const Unit& candidate, std::span<const HourLoad> hours,
                           double target) {
+  // Only the states below the largest load count, and those take nothing
+  // from the ones above: the search keeps those alone, so that the table
+  // does not grow with the units added.
+  const std::size_t limit = StatesBelow(hours);
+  if (table.probability.size() > limit) {
+    table.probability.resize(limit);
+    Accumulate(table);
+  }
   // LOLE falls, or stays, with every unit added: the first count that meets
   // the target is the fewest.
   for (int added = 0; added <= kMostAddedUnits; ++added) {
-    if (added > 0) AddUnits(table, candidate.capacity, candidate.outage, 1);
+    if (added > 0) AddUnitsBelow(table, candidate.capacity, candidate.outage, 1, limit);
     AdequacyFigures figures = Adequacy(table, hours);
     if (figures.year.lole <= target) return {.reached = true, .added = added, .figures = figures};
   }

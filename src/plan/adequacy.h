@@ -26,6 +26,8 @@ struct Unit {
 //   shortfall[c] = E[max(c - available, 0)] = atMost[0] + ... + atMost[c - 1],
 // the shortfall at a whole load of c MW (each MW more of load is short by
 // the probability that no more than the load before it is available).
+// The target search keeps only the states below its largest load: there the
+// vectors stop short of `installed`.
 struct OutageTable {
   int installed = 0;  // MW
   std::vector<double> probability;

@@ -224,10 +224,11 @@ TEST(AdequacyReferenceTest, RandomTargets) {
     const ExactUnit candidate = RandomUnits(random, 1).front();
     const std::vector<ExactHour> hours = RandomHours(random, Installed(units) + candidate.capacity);
     const OutageTable table = BuildOutageTable(PlanUnits(units));
+    std::vector<ExactFigures> exact;
     std::vector<long double> lole;
     for (int added = 0; added <= kMostTried; ++added) {
-      const ExactFigures exact = Exact(units, hours);
-      lole.push_back(Ratio(exact.lole[0], exact.denominator));
+      exact.push_back(Exact(units, hours));
+      lole.push_back(Ratio(exact.back().lole[0], exact.back().denominator));
       units.push_back(candidate);
     }
     // A target between the LOLE with none added and with the most tried.
@@ -245,7 +246,9 @@ TEST(AdequacyReferenceTest, RandomTargets) {
                      PlanHours(hours), static_cast<double>(target));
     ASSERT_TRUE(search.reached);
     EXPECT_EQ(search.added, fewest);
-    ExpectExact(search.figures.year.lole, lole[fewest], "LOLE with the units added");
+    // Every figure with the units added, though the search keeps only the
+    // states below the largest load.
+    ExpectFigures(search.figures, exact[fewest]);
   }
 }
 
