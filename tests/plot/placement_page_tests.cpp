@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "plot/layout/layout.h"
@@ -568,6 +571,42 @@ TEST(LayOutPlacementPage, AFullKeyKeepsHalfThePlotsHeightAndStaysOnThePage) {
   }
   EXPECT_LT(LeastShareOfHeight(study, PumpedStorages(kMostPlacementsOnAPage + 1), {1600, 1000}),
             0.5);
+}
+
+// Each text of a page is measured once at each size it is set in, however
+// often the title block, the legend and the key plan with it: on the page
+// of many studies of long names and notes, and on the page of placements
+// of long names.
+TEST(LayOutPage, EachTextIsMeasuredOnce) {
+  std::map<std::tuple<std::string, bool, double>, int> measured;
+  const MeasureText counting = [&](std::string_view text, bool markup, double size) {
+    ++measured[{std::string(text), markup, size}];
+    return kMeasure(text, markup, size);
+  };
+  std::vector<Study> studies;
+  for (std::size_t i = 0; i < 30; ++i) {
+    studies.push_back(FullyNotedStudy());
+    studies.back().name = LongName(i);
+  }
+  const Study study = FullyNotedStudy();
+  for (const PageSize size : {PageSize{1600, 1000}, PageSize{640, 400}}) {
+    for (const std::size_t count : {std::size_t{1}, studies.size()}) {
+      measured.clear();
+      LayOutPage(std::span(studies).first(count), size.width, size.height, false, counting);
+      EXPECT_FALSE(measured.empty());
+      for (const auto& [text, times] : measured) {
+        EXPECT_EQ(times, 1) << count << " studies: " << std::get<0>(text).substr(0, 60);
+      }
+    }
+    measured.clear();
+    const PlacementOptions options = PumpedStorages(kMostPlacementsOnAPage);
+    LayOutPlacementPage(study, Placed(study, options), true, size.width, size.height, false,
+                        counting);
+    EXPECT_TRUE(measured.contains({LongName(1), false, kFontSize * size.height / 1000}));
+    for (const auto& [text, times] : measured) {
+      EXPECT_EQ(times, 1) << "placements: " << std::get<0>(text).substr(0, 60);
+    }
+  }
 }
 
 }  // namespace
