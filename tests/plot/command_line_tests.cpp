@@ -302,6 +302,48 @@ TEST(CommandLine, APageTakesALimitedNumberOfReports) {
   }
 }
 
+// `count` placements, plants and pumped storage in turn.
+Args Placements(std::size_t count) {
+  Args args;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string name = "p" + std::to_string(i);
+    if (i % 2 == 0) args.insert(args.end(), {"--plant", name + ":300:1.5"});
+    if (i % 2 == 1) args.insert(args.end(), {"--pumped", name + ":200:200:0.75"});
+  }
+  return args;
+}
+
+// A page of placements takes kMostPlacementsOnAPage of them, a picture of
+// one report or of a page for each; a table, the summary or a picture that
+// draws no placement takes any number.
+TEST(CommandLine, APageTakesALimitedNumberOfPlacements) {
+  const std::size_t most = kMostPlacementsOnAPage;
+  const std::string refused = "a page shows at most " + std::to_string(most) +
+                              " plants and pumped-storage plants (--plant, --pumped), found " +
+                              std::to_string(most + 1) +
+                              " (a CSV table, a workbook or the summary takes any number)";
+  for (const Args& picture : {Args{"-o", "p.pdf"}, Args{"-o", "p.png"}, Args{"-o", "p.svg"},
+                              Args{"--zones"}, Args{"r.txt", "-o", "p.pdf"}}) {
+    SCOPED_TRACE(::testing::PrintToString(picture));
+    Args args = {"r.txt"};
+    args.insert(args.end(), picture.begin(), picture.end());
+    Args full = args;
+    const Args placements = Placements(most);
+    full.insert(full.end(), placements.begin(), placements.end());
+    EXPECT_EQ(RefusalOf(full), "accepted");
+    full.insert(full.end(), {"--plant", "one more:100:1"});
+    EXPECT_EQ(RefusalOf(full), refused);
+  }
+  const Args many = Placements(1000);
+  for (const Args& table : {Args{"--table", "plants"}, Args{"--table", "schedule"},
+                            Args{"--summary"}, Args{"-o", "t.csv"}, Args{"-o", "t.xlsx"}}) {
+    Args args = {"r.txt", "r.txt"};
+    args.insert(args.end(), table.begin(), table.end());
+    args.insert(args.end(), many.begin(), many.end());
+    EXPECT_EQ(RefusalOf(args), "accepted") << table[1];
+  }
+}
+
 // Names and values given on the command line are shown in messages with
 // their control bytes, C1 controls, direction marks and stray bytes
 // escaped.

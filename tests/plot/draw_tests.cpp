@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "plot/draw/draw_page.h"
@@ -752,6 +754,71 @@ TEST(DrawPlacements, APdfHasAPageForEachStudy) {
     EXPECT_NO_THROW(
         RenderPicture(std::span(studies).first(1), Options(one), std::span(placed).first(1)));
   }
+}
+
+std::string Repeated(std::string_view text, std::size_t times) {
+  std::string repeated;
+  for (std::size_t i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
+// A character keeps the first kMostMarksOnACharacter marks that follow it,
+// of every kind, the format characters amid them all; any other text is set
+// as it is.
+TEST(DrawText, ACharacterKeepsAtMostThirtyOfItsMarks) {
+  ASSERT_EQ(kMostMarksOnACharacter, 30u);
+  const std::string acute = "\u0301";
+  struct Case {
+    std::string text, set;
+  };
+  const std::string ordinary = "Tiếng Việt · Зи\u0301ма · a\u0301\u0302\u0303\u0323 · ГЭС <b>";
+  const Case cases[] = {
+      {ordinary, ordinary},
+      {"a" + Repeated(acute, 30), "a" + Repeated(acute, 30)},
+      {"a" + Repeated(acute, 31), "a" + Repeated(acute, 30)},
+      {"a" + Repeated(acute, 65000) + "b", "a" + Repeated(acute, 30) + "b"},
+      // Each character has a run of its own, a space and a stray byte too.
+      {Repeated("a" + Repeated(acute, 31), 2), Repeated("a" + Repeated(acute, 30), 2)},
+      {"a " + Repeated(acute, 40), "a " + Repeated(acute, 30)},
+      {"\xFF" + Repeated(acute, 40), "\xFF" + Repeated(acute, 30)},
+      {Repeated(acute, 40), Repeated(acute, 30)},
+      // Word joiners and soft hyphens amid the marks stay and count for none.
+      {"a" + Repeated("\u0301\u2060", 40),
+       "a" + Repeated("\u0301\u2060", 30) + Repeated("\u2060", 10)},
+      {"a" + Repeated("\u0301\u00AD", 31), "a" + Repeated("\u0301\u00AD", 30) + "\u00AD"},
+      // Arabic vowel signs, a spacing mark of Devanagari, an enclosing circle,
+      // a variation selector.
+      {"\u0628" + Repeated("\u064B", 40), "\u0628" + Repeated("\u064B", 30)},
+      {"\u0915" + Repeated("\u093E", 31), "\u0915" + Repeated("\u093E", 30)},
+      {"a" + Repeated("\u20DD", 31), "a" + Repeated("\u20DD", 30)},
+      {"a" + Repeated("\U000E0117", 31), "a" + Repeated("\U000E0117", 30)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WithMarksBounded(c.text), c.set) << c.text.substr(0, 80);
+  }
+}
+
+// A label and a placement's name of 65000 marks on one letter, about the
+// most an argument holds, are laid out and drawn in a moment (pango took
+// seconds each time it set the whole run: the two pages took 37 s), each
+// page as with the first 30 marks alone.
+TEST(DrawText, APageOfNamesOfManyMarksIsDrawnInAMoment) {
+  const std::string acute = "\u0301";
+  const auto page = [](const std::string& name) {
+    const Study study = test::WorkedExampleStudy("example.txt", name);
+    PlacementOptions options;
+    options.winter = options.summer = {Plant{name, 300, 1.5}};
+    const PlacedStudy placed = PlacedExample(study, options);
+    const PictureOptions png = Options(PictureFormat::png);
+    return RenderPicture(std::span(&study, 1), png) +
+           RenderPicture(std::span(&study, 1), png, std::span(&placed, 1));
+  };
+  const auto start = std::chrono::steady_clock::now();
+  const std::string many = page("a" + Repeated(acute, 65000));
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(took.count(), 5.0);  // some 60 ms on an idle machine
+  // Compared whole: a PNG in a failure's message would say nothing.
+  EXPECT_TRUE(many == page("a" + Repeated(acute, 30)));
 }
 
 TEST(DrawErrors, ASizeTheLibraryRefusesIsAPictureError) {

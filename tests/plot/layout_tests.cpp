@@ -32,6 +32,8 @@ PageLayout Layout(std::span<const Study> studies, double width = 1600, double he
 }
 
 using test::FindText;
+using test::kPageSizes;
+using test::PageSize;
 using test::ValueAtX;
 using test::ValueAtY;
 
@@ -542,19 +544,6 @@ std::string LongPath(std::size_t study) {
     path += "/исследования энергообъединения " + std::to_string(path.size());
   return path + "/вариант " + std::to_string(study) + ".txt";
 }
-
-struct PageSize {
-  double width, height;
-};
-
-// Every page the program makes: the A4 page of a PDF, the 1600 by 1000 of
-// an SVG and of a PNG by default, the ends of --size (640 by 400 to 10000 by
-// 10000), and the shapes in between that leave the legend the fewest columns
-// and the page the least height (width to height from 1.6 to 1.96).
-constexpr PageSize kPageSizes[] = {
-    {841.89, 595.28}, {1600, 1000}, {1000, 625},  {1959, 1000}, {640, 400},
-    {784, 400},       {640, 640},   {10000, 400}, {640, 10000}, {10000, 10000},
-};
 
 bool SameStyle(int a, int b) {
   return StudyColour(a) == StudyColour(b) && StudyMarker(a) == StudyMarker(b);

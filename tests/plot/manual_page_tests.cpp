@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "plot/cli/command_line.h"
+#include "plot/draw/page_text.h"
 #include "plot/layout/layout.h"
 #include "plot/plot_run.h"
 #include "plot/plot_studies.h"
@@ -99,6 +100,23 @@ TEST(ManualPage, QuotesTheFarSouthWinterPeakOfTheReport) {
 // The page states the number of reports that a picture takes.
 TEST(ManualPage, StatesTheMostReportsOfAPage) {
   EXPECT_NE(Page().find("A page shows at most " + std::to_string(kMostStudiesOnAPage) + " reports"),
+            std::string::npos);
+}
+
+// The page states the number of placements that a page of them takes, and
+// the marks that a letter of a name is drawn with.
+TEST(ManualPage, StatesTheMostPlacementsOfAPageAndMarksOfALetter) {
+  const std::string page = Page();
+  const std::string most = std::to_string(kMostPlacementsOnAPage);
+  EXPECT_NE(page.find(InPage("Such a page shows at most " + most + " plants and pumped-storage")),
+            std::string::npos);
+  // The message, as the page breaks it over lines.
+  EXPECT_NE(page.find(InPage("a page shows at most " + most +
+                             " plants and pumped-storage plants\n(--plant, --pumped), found " +
+                             std::to_string(kMostPlacementsOnAPage + 1))),
+            std::string::npos);
+  EXPECT_NE(page.find("A letter of a name is drawn with at most " +
+                      std::to_string(kMostMarksOnACharacter) + " of the marks"),
             std::string::npos);
 }
 

@@ -31,6 +31,19 @@ inline double HalfUnitY(const Panel& panel) {
   return (0.5 + 1e-9) / panel.plot.height * (panel.vertical.max - panel.vertical.min);
 }
 
+struct PageSize {
+  double width, height;
+};
+
+// Every page the program makes: the A4 page of a PDF, the 1600 by 1000 of
+// an SVG and of a PNG by default, the ends of --size (640 by 400 to 10000 by
+// 10000), and the shapes in between that leave the legend the fewest columns
+// and the page the least height (width to height from 1.6 to 1.96).
+inline constexpr PageSize kPageSizes[] = {
+    {841.89, 595.28}, {1600, 1000}, {1000, 625},  {1959, 1000}, {640, 400},
+    {784, 400},       {640, 640},   {10000, 400}, {640, 10000}, {10000, 10000},
+};
+
 // The first of the page's texts that is `text`, or null.
 inline const Text* FindText(const PageLayout& page, const std::string& text) {
   for (const Text& t : page.texts) {

@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "plot/layout/layout.h"
@@ -23,6 +26,7 @@ using test::DistanceToSegment;
 using test::FindText;
 using test::HalfUnitX;
 using test::HalfUnitY;
+using test::PageSize;
 using test::ValueAtX;
 using test::ValueAtY;
 
@@ -477,6 +481,132 @@ TEST(LayOutPlacementPage, ADayNotPlacedIsDrawnWithoutPlacements) {
       EXPECT_TRUE(finite(t.at)) << t.text;
       EXPECT_GE(t.at.y, 0) << t.text;
       EXPECT_LE(t.at.y, page.height) << t.text;
+    }
+  }
+}
+
+// A name of a placement far wider than any line of the key.
+std::string LongName(std::size_t i) {
+  std::string name;
+  while (name.size() < 600) name += "гидроаккумулирующая электростанция ";
+  return name + std::to_string(i);
+}
+
+// The worked example's study with the longest legend a study has: a long
+// name and every note the program gives.
+Study FullyNotedStudy() {
+  Study study = test::WorkedExampleStudy("example.txt", LongName(0));
+  study.notes = {"inputs not recovered",
+                 "the winter day reaches 126427 MW at hour 4, above the annual maximum of "
+                 "120000 MW (coefficients extended beyond their range)",
+                 "the summer day falls to -5 MW at hour 3, below zero"};
+  return study;
+}
+
+// `count` pumped-storage plants of the longest names, each two entries of
+// the key, and the zones' line as well.
+PlacementOptions PumpedStorages(std::size_t count) {
+  std::vector<PlacementRequest> requests;
+  for (std::size_t i = 0; i < count; ++i) {
+    requests.push_back(PumpedStorage{LongName(i), 10, 10, 0.75, std::nullopt});
+  }
+  return Asking(std::move(requests), true);
+}
+
+// The least share of its height, against the page of one plant, that a
+// plot of the page keeps.
+double LeastShareOfHeight(const Study& study, const PlacementOptions& options, PageSize size) {
+  const PageLayout alone = Page(study, Asking({Plant{"ГЭС", 300, 1.5}}), size.width, size.height);
+  const PageLayout full = Page(study, options, size.width, size.height);
+  double least = 1;
+  for (std::size_t p = 0; p < full.panels.size(); ++p) {
+    least = std::min(least, full.panels[p].plot.height / alone.panels[p].plot.height);
+  }
+  return least;
+}
+
+// The most placements a page takes, the most key entries each: on every
+// page size each plot keeps at least half the height it has with one
+// plant, and the key stands between the axes' names and the foot of the
+// page, its entries apart. One more would leave a plot less than half its
+// height on a page of the design's shape.
+TEST(LayOutPlacementPage, AFullKeyKeepsHalfThePlotsHeightAndStaysOnThePage) {
+  const Study study = FullyNotedStudy();
+  const PlacementOptions most = PumpedStorages(kMostPlacementsOnAPage);
+  for (const PageSize size : test::kPageSizes) {
+    SCOPED_TRACE(::testing::Message() << size.width << "x" << size.height);
+    EXPECT_GE(LeastShareOfHeight(study, most, size), 0.5);
+    const PageLayout page = Page(study, most, size.width, size.height);
+    ASSERT_EQ(page.swatches.size(), 2 * kMostPlacementsOnAPage);
+    const double line = 1.25 * kFontSize * page.scale;
+    double bandTop = 0;
+    for (const Text& t : page.texts) {
+      if (t.role == TextRole::axisName) bandTop = std::max(bandTop, t.at.y + line);
+    }
+    std::vector<const Text*> entries;
+    for (const Text& t : page.texts) {
+      if (t.role != TextRole::legend || t.at.y < bandTop) continue;
+      EXPECT_LE(t.at.y + line / 2, page.height) << t.text.substr(0, 40);
+      EXPECT_GT(t.maxWidth, 0) << t.text.substr(0, 40);
+      EXPECT_LE(t.at.x + t.maxWidth, page.width) << t.text.substr(0, 40);
+      entries.push_back(&t);
+    }
+    // The study's name, each fill's entry, the lines'.
+    EXPECT_EQ(entries.size(), 1 + 2 * kMostPlacementsOnAPage + 2);
+    // Each text as wide as it is, or as its room where it is cut short.
+    const auto right = [&](const Text* t) {
+      return t->at.x + std::min(t->maxWidth, kMeasure(t->text, t->markup, kFontSize * page.scale));
+    };
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      for (std::size_t j = 0; j < i; ++j) {
+        const Text* a = entries[i];
+        const Text* b = entries[j];
+        const bool apartAcross = a->at.x >= right(b) || b->at.x >= right(a);
+        EXPECT_TRUE(apartAcross || std::fabs(a->at.y - b->at.y) >= line) << j << " and " << i;
+      }
+    }
+    for (const Swatch& swatch : page.swatches) {
+      EXPECT_GE(swatch.box.top, bandTop);
+      EXPECT_LE(swatch.box.top + swatch.box.height, page.height);
+      EXPECT_LE(swatch.box.left + swatch.box.width, page.width);
+    }
+  }
+  EXPECT_LT(LeastShareOfHeight(study, PumpedStorages(kMostPlacementsOnAPage + 1), {1600, 1000}),
+            0.5);
+}
+
+// Each text of a page is measured once at each size it is set in, however
+// often the title block, the legend and the key plan with it: on the page
+// of many studies of long names and notes, and on the page of placements
+// of long names.
+TEST(LayOutPage, EachTextIsMeasuredOnce) {
+  std::map<std::tuple<std::string, bool, double>, int> measured;
+  const MeasureText counting = [&](std::string_view text, bool markup, double size) {
+    ++measured[{std::string(text), markup, size}];
+    return kMeasure(text, markup, size);
+  };
+  std::vector<Study> studies;
+  for (std::size_t i = 0; i < 30; ++i) {
+    studies.push_back(FullyNotedStudy());
+    studies.back().name = LongName(i);
+  }
+  const Study study = FullyNotedStudy();
+  for (const PageSize size : {PageSize{1600, 1000}, PageSize{640, 400}}) {
+    for (const std::size_t count : {std::size_t{1}, studies.size()}) {
+      measured.clear();
+      LayOutPage(std::span(studies).first(count), size.width, size.height, false, counting);
+      EXPECT_FALSE(measured.empty());
+      for (const auto& [text, times] : measured) {
+        EXPECT_EQ(times, 1) << count << " studies: " << std::get<0>(text).substr(0, 60);
+      }
+    }
+    measured.clear();
+    const PlacementOptions options = PumpedStorages(kMostPlacementsOnAPage);
+    LayOutPlacementPage(study, Placed(study, options), true, size.width, size.height, false,
+                        counting);
+    EXPECT_TRUE(measured.contains({LongName(1), false, kFontSize * size.height / 1000}));
+    for (const auto& [text, times] : measured) {
+      EXPECT_EQ(times, 1) << "placements: " << std::get<0>(text).substr(0, 60);
     }
   }
 }

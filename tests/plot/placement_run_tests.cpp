@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 #include "plot/plot_run.h"
@@ -418,6 +419,38 @@ TEST(PlacementRun, APngOrSvgOfThePlacementTakesOneReport) {
   const CommandResult svg = RunPlot(scratch.path(), {"a.txt", "--format", "svg", "--zones"});
   EXPECT_EQ(svg.exitStatus, 0) << svg.err;
   EXPECT_TRUE(svg.out.find("<title>a.txt</title>") != std::string::npos);
+}
+
+// The most placements of a page, with long names, are drawn on the smallest
+// page; one more is refused before any report is read, and nothing is
+// written, while a table takes them.
+TEST(PlacementRun, APageTakesAtMostSeventeenPlacements) {
+  ScratchDir scratch;
+  WriteFile(scratch.path() / "a.txt", ExampleReport());
+  std::vector<std::string> args{"a.txt", "-o", "p.png", "--size", "640x400", "--zones"};
+  for (int i = 1; i <= 17; ++i) {
+    args.insert(args.end(), {"--pumped", "гидроаккумулирующая электростанция на реке номер " +
+                                             std::to_string(i) + ":20:20:0.75"});
+  }
+  const CommandResult most = RunPlot(scratch.path(), args);
+  EXPECT_EQ(most.exitStatus, 0) << most.err;
+  EXPECT_EQ(PngSize(ReadFile(scratch.path() / "p.png")), std::make_pair(640, 400));
+  std::filesystem::remove(scratch.path() / "p.png");
+  args.insert(args.end(), {"--plant", "ГЭС:300:1.5"});
+  const CommandResult over = RunPlot(scratch.path(), args);
+  EXPECT_EQ(over.exitStatus, 2);
+  EXPECT_EQ(over.err,
+            "loadgraph-plot: a page shows at most 17 plants and pumped-storage plants (--plant, "
+            "--pumped), found 18 (a CSV table, a workbook or the summary takes any number)\n");
+  EXPECT_EQ(over.out, "");
+  EXPECT_EQ(Names(scratch.path()), (std::vector<std::string>{"a.txt"}));
+  args[2] = "p.csv";
+  args.erase(args.begin() + 3, args.begin() + 6);  // --size and --zones
+  args.insert(args.end(), {"--table", "plants"});
+  const CommandResult table = RunPlot(scratch.path(), args);
+  EXPECT_EQ(table.exitStatus, 0) << table.err;
+  // The header, each day's 18 placements and its thermal row.
+  EXPECT_EQ(Lines(ReadFile(scratch.path() / "p.csv")).size(), 1u + 2 * (18 + 1));
 }
 
 // A day that cannot be placed is drawn without its placements, with the

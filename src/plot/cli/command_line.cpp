@@ -300,11 +300,27 @@ bool IsPicture(OutputFormat format) {
   return format != OutputFormat::csv && format != OutputFormat::xlsx;
 }
 
+// A page's key and plots have room for kMostPlacementsOnAPage placements.
+void CheckPlacementsOnAPage(const PlacementOptions& placement) {
+  const std::size_t placements = placement.winter.size();
+  if (placements <= kMostPlacementsOnAPage) return;
+  throw PlotError("a page shows at most " + std::to_string(kMostPlacementsOnAPage) +
+                  " plants and pumped-storage plants (--plant, --pumped), found " +
+                  std::to_string(placements) +
+                  " (a CSV table, a workbook or the summary takes any number)");
+}
+
 // A picture of the placement gives each study a page of its own, which a PDF
 // has room for and a PNG or an SVG, of one page, has not; all the studies on
 // one page are at most kMostStudiesOnAPage.
+<<<<<<< HEAD
 void CheckPages(OutputFormat format, std::size_t reports, const plan::PlacementOptions& placement) {
   if (!plan::DrawnOnPages(placement)) return CheckStudiesOnAPage(reports);
+=======
+void CheckPages(OutputFormat format, std::size_t reports, const PlacementOptions& placement) {
+  if (!DrawnOnPages(placement)) return CheckStudiesOnAPage(reports);
+  CheckPlacementsOnAPage(placement);
+>>>>>>> w-limits
   if (format == OutputFormat::pdf || reports == 1) return;
   throw PlotError(std::string("--plant, --pumped and --zones draw each report on a page of its ") +
                   "own, and " + (format == OutputFormat::png ? "a PNG" : "an SVG") +

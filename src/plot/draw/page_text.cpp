@@ -1,7 +1,9 @@
 #include "plot/draw/page_text.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "console/utf8.h"
 #include "plot/layout/page_style.h"
 
 namespace loadgraph::plot {
@@ -12,7 +14,30 @@ struct FontDeleter {
   void operator()(PangoFontDescription* font) const { pango_font_description_free(font); }
 };
 
+bool IsMark(GUnicodeType type) {
+  return type == G_UNICODE_NON_SPACING_MARK || type == G_UNICODE_SPACING_MARK ||
+         type == G_UNICODE_ENCLOSING_MARK;
+}
+
 }  // namespace
+
+std::string WithMarksBounded(std::string_view text) {
+  std::string kept;
+  kept.reserve(text.size());
+  std::size_t marks = 0;  // in the run on the last character
+  for (std::size_t at = 0; at < text.size();) {
+    // A byte that is no part of UTF-8 (code 0 here) ends a run as a
+    // character does.
+    const Utf8Character c = DecodeUtf8(text.data() + at, text.size() - at);
+    const std::size_t length = std::max<std::size_t>(c.length, 1);
+    const GUnicodeType type = g_unichar_type(c.code);
+    const bool mark = IsMark(type);
+    if (!mark && type != G_UNICODE_FORMAT) marks = 0;
+    if (!mark || ++marks <= kMostMarksOnACharacter) kept.append(text.substr(at, length));
+    at += length;
+  }
+  return kept;
+}
 
 PageTextLayout PageTextLayoutFor(cairo_t* cr) {
   PageTextLayout layout(pango_cairo_create_layout(cr));
@@ -40,7 +65,8 @@ void SetPageText(PangoLayout* layout, std::string_view text, bool markup, double
     // Setting a text keeps the attributes that markup set before (a
     // subscript's scale and rise), which would apply to its first characters.
     pango_layout_set_attributes(layout, nullptr);
-    pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+    const std::string bounded = WithMarksBounded(text);
+    pango_layout_set_text(layout, bounded.data(), static_cast<int>(bounded.size()));
   }
 }
 

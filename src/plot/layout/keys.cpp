@@ -229,12 +229,22 @@ void AddLegend(const LegendPlan& plan, std::span<const Study> studies, double le
 
 namespace {
 
-double KeyTextRoom(double room, const PageUnits& units) {
-  return std::max(room - units(kSampleLength + kSampleGap), 0.0);
+// The room of an entry's text on a line of `room`: what leaves
+// kLeastKeysOnALine entries of that width a line, each with its sample and
+// the gap after it, less a hair so that rounding does not push the last one
+// to the next line.
+double KeyTextShare(double room, const PageUnits& units) {
+  const double entry = (room + units(kKeyEntryGap) - units(1)) / kLeastKeysOnALine;
+  return std::max(entry - units(kSampleLength + kSampleGap + kKeyEntryGap), 0.0);
+}
+
+// The room of the text of an entry at `x` on the line, to the line's end.
+double KeyTextRoom(double room, double x, const PageUnits& units) {
+  return std::max(room - x - units(kSampleLength + kSampleGap), 0.0);
 }
 
 double KeyWidth(const LegendKey& key, double room, const PageUnits& units) {
-  const double text = std::min(units.TextWidth(key.text, key.markup), KeyTextRoom(room, units));
+  const double text = std::min(units.TextWidth(key.text, key.markup), KeyTextShare(room, units));
   return units(kSampleLength + kSampleGap) + text + units(kKeyEntryGap);
 }
 
@@ -282,13 +292,14 @@ void AddLegendKeys(std::span<const LegendKey> keys, double left, double top, dou
       page.samples.push_back({{x, y}, {x + units(kSampleLength), y}, key.style});
     }
     const double textLeft = x + units(kSampleLength + kSampleGap);
-    page.texts.push_back({key.text,
-                          {textLeft, y},
-                          TextRole::legend,
-                          Align::start,
-                          true,
-                          KeyTextRoom(room - places[i].x, units),
-                          key.markup});
+    page.texts.push_back(
+        {key.text,
+         {textLeft, y},
+         TextRole::legend,
+         Align::start,
+         true,
+         std::min(KeyTextShare(room, units), KeyTextRoom(room, places[i].x, units)),
+         key.markup});
   }
 }
 

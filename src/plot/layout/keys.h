@@ -68,7 +68,13 @@ struct LegendKey {
   std::size_t style = 0;            // in PageLayout::styles
 };
 
-// The lines the entries take, set one after another across `room`.
+// The entries are set one after another across `room`, each text cut
+// short in its middle where it is wider than a share of the line that
+// leaves at least kLeastKeysOnALine entries a line: so the key of
+// kMostPlacementsOnAPage placements takes a known number of lines.
+inline constexpr int kLeastKeysOnALine = 3;
+
+// The lines the entries take.
 int LegendKeyLines(std::span<const LegendKey> keys, double room, const PageUnits& units);
 double LegendKeyHeight(int lines, const PageUnits& units);
 void AddLegendKeys(std::span<const LegendKey> keys, double left, double top, double room,

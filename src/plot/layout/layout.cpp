@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
 
 #include "console/utf8.h"
 #include "plot/layout/keys.h"
@@ -51,7 +55,7 @@ std::string DocumentTitle(std::span<const Study> studies) {
 
 PageLayout LayOutPage(std::span<const Study> studies, double width, double height, bool fit,
                       const MeasureText& measure) {
-  const PageUnits u{std::min(width / kDesignWidth, height / kDesignHeight), measure};
+  const PageUnits u = UnitsOf(width, height, measure);
   PageLayout page = StartPage(studies, width, height, u);
   const double room = width - 2 * u(kMargin);
   const std::vector<std::string> titleLines = TitleLines(studies, room, u);
@@ -114,6 +118,18 @@ MeasureText FixedAdvance(double advance) {
       }
     }
     return static_cast<double>(characters) * advance * size;
+  };
+}
+
+MeasureText MeasuredOnce(MeasureText measure) {
+  using Key = std::tuple<std::string, bool, double>;
+  auto widths = std::make_shared<std::map<Key, double>>();
+  return [measure = std::move(measure), widths](std::string_view text, bool markup, double size) {
+    Key key{std::string(text), markup, size};
+    if (const auto found = widths->find(key); found != widths->end()) return found->second;
+    const double width = measure(text, markup, size);
+    widths->emplace(std::move(key), width);
+    return width;
   };
 }
 

@@ -81,6 +81,15 @@ struct PageLayout {
 // (a test of the layout holds this true).
 inline constexpr std::size_t kMostStudiesOnAPage = 50;
 
+// The most plants and pumped-storage plants a page of placements takes. The
+// key under the legend gives each an entry, pumped storage two, and two
+// for the lines: at this number, with the longest names (a line holds
+// kLeastKeysOnALine entries then), the zones drawn and a study of every
+// note, the key takes 12 lines, and on every page size each plot keeps at
+// least half the height it has with one plant (a test of the layout holds
+// this true).
+inline constexpr std::size_t kMostPlacementsOnAPage = 17;
+
 // The names of the studies joined by "; ", as the Title of a PDF (of one
 // page or of a page for each study) and the <title> of an SVG name them.
 std::string DocumentTitle(std::span<const Study> studies);

@@ -54,6 +54,11 @@ using MeasureText = std::function<double(std::string_view text, bool markup, dou
 // entity one character).
 MeasureText FixedAdvance(double advance);
 
+// `measure` asked once for each text at each size, its answer kept for the
+// page: the title block, the legend and the keys measure a name several
+// times while they plan, and pango takes time with every long name.
+MeasureText MeasuredOnce(MeasureText measure);
+
 // What the parts of a layout share: the page's scale against the design page
 // and the measure of its texts.
 struct PageUnits {

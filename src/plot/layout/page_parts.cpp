@@ -121,6 +121,10 @@ void Texts::VerticalName(const Panel& panel, const char* name, double labelRoom,
   Add(name, {panel.plot.left - labelRoom, keyMiddle}, TextRole::axisName, Align::start, true);
 }
 
+PageUnits UnitsOf(double width, double height, const MeasureText& measure) {
+  return {std::min(width / kDesignWidth, height / kDesignHeight), MeasuredOnce(measure)};
+}
+
 PageLayout StartPage(std::span<const Study> studies, double width, double height,
                      const PageUnits& units) {
   PageLayout page;

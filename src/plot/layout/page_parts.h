@@ -100,6 +100,10 @@ struct Texts {
   void VerticalName(const Panel& panel, const char* name, double labelRoom, double keyMiddle);
 };
 
+// The units of a page of this size, against the design page, whose texts
+// are each measured once.
+PageUnits UnitsOf(double width, double height, const MeasureText& measure);
+
 // A page of the studies with its size, its title and the styles of the
 // studies' curves and of the series alone, and nothing on it yet.
 PageLayout StartPage(std::span<const Study> studies, double width, double height,

@@ -244,7 +244,7 @@ void AddPlacedDay(const Study& study, StudyDay day, const plan::DayPlacements& p
 
 PageLayout LayOutPlacementPage(const Study& study, const PlacedStudy& placed, bool zones,
                                double width, double height, bool fit, const MeasureText& measure) {
-  const PageUnits u{std::min(width / kDesignWidth, height / kDesignHeight), measure};
+  const PageUnits u = UnitsOf(width, height, measure);
   const std::span<const Study> studies(&study, 1);
   PageLayout page = StartPage(studies, width, height, u);
   const LineStyles styles = AddLineStyles(page);
