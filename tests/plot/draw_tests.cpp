@@ -806,8 +806,8 @@ TEST(DrawText, APageOfNamesOfManyMarksIsDrawnInAMoment) {
   const std::string acute = "\u0301";
   const auto page = [](const std::string& name) {
     const Study study = test::WorkedExampleStudy("example.txt", name);
-    PlacementOptions options;
-    options.winter = options.summer = {Plant{name, 300, 1.5}};
+    plan::PlacementOptions options;
+    options.winter = options.summer = {plan::Plant{name, 300, 1.5}};
     const PlacedStudy placed = PlacedExample(study, options);
     const PictureOptions png = Options(PictureFormat::png);
     return RenderPicture(std::span(&study, 1), png) +

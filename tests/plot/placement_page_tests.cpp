@@ -505,18 +505,20 @@ Study FullyNotedStudy() {
 
 // `count` pumped-storage plants of the longest names, each two entries of
 // the key, and the zones' line as well.
-PlacementOptions PumpedStorages(std::size_t count) {
-  std::vector<PlacementRequest> requests;
+plan::PlacementOptions PumpedStorages(std::size_t count) {
+  std::vector<plan::PlacementRequest> requests;
   for (std::size_t i = 0; i < count; ++i) {
-    requests.push_back(PumpedStorage{LongName(i), 10, 10, 0.75, std::nullopt});
+    requests.push_back(plan::PumpedStorage{LongName(i), 10, 10, 0.75, std::nullopt});
   }
   return Asking(std::move(requests), true);
 }
 
 // The least share of its height, against the page of one plant, that a
 // plot of the page keeps.
-double LeastShareOfHeight(const Study& study, const PlacementOptions& options, PageSize size) {
-  const PageLayout alone = Page(study, Asking({Plant{"ГЭС", 300, 1.5}}), size.width, size.height);
+double LeastShareOfHeight(const Study& study, const plan::PlacementOptions& options,
+                          PageSize size) {
+  const PageLayout alone =
+      Page(study, Asking({plan::Plant{"ГЭС", 300, 1.5}}), size.width, size.height);
   const PageLayout full = Page(study, options, size.width, size.height);
   double least = 1;
   for (std::size_t p = 0; p < full.panels.size(); ++p) {
@@ -532,7 +534,7 @@ double LeastShareOfHeight(const Study& study, const PlacementOptions& options, P
 // height on a page of the design's shape.
 TEST(LayOutPlacementPage, AFullKeyKeepsHalfThePlotsHeightAndStaysOnThePage) {
   const Study study = FullyNotedStudy();
-  const PlacementOptions most = PumpedStorages(kMostPlacementsOnAPage);
+  const plan::PlacementOptions most = PumpedStorages(kMostPlacementsOnAPage);
   for (const PageSize size : test::kPageSizes) {
     SCOPED_TRACE(::testing::Message() << size.width << "x" << size.height);
     EXPECT_GE(LeastShareOfHeight(study, most, size), 0.5);
@@ -601,7 +603,7 @@ TEST(LayOutPage, EachTextIsMeasuredOnce) {
       }
     }
     measured.clear();
-    const PlacementOptions options = PumpedStorages(kMostPlacementsOnAPage);
+    const plan::PlacementOptions options = PumpedStorages(kMostPlacementsOnAPage);
     LayOutPlacementPage(study, Placed(study, options), true, size.width, size.height, false,
                         counting);
     EXPECT_TRUE(measured.contains({LongName(1), false, kFontSize * size.height / 1000}));

@@ -301,7 +301,7 @@ bool IsPicture(OutputFormat format) {
 }
 
 // A page's key and plots have room for kMostPlacementsOnAPage placements.
-void CheckPlacementsOnAPage(const PlacementOptions& placement) {
+void CheckPlacementsOnAPage(const plan::PlacementOptions& placement) {
   const std::size_t placements = placement.winter.size();
   if (placements <= kMostPlacementsOnAPage) return;
   throw PlotError("a page shows at most " + std::to_string(kMostPlacementsOnAPage) +
@@ -313,14 +313,9 @@ void CheckPlacementsOnAPage(const PlacementOptions& placement) {
 // A picture of the placement gives each study a page of its own, which a PDF
 // has room for and a PNG or an SVG, of one page, has not; all the studies on
 // one page are at most kMostStudiesOnAPage.
-<<<<<<< HEAD
 void CheckPages(OutputFormat format, std::size_t reports, const plan::PlacementOptions& placement) {
   if (!plan::DrawnOnPages(placement)) return CheckStudiesOnAPage(reports);
-=======
-void CheckPages(OutputFormat format, std::size_t reports, const PlacementOptions& placement) {
-  if (!DrawnOnPages(placement)) return CheckStudiesOnAPage(reports);
   CheckPlacementsOnAPage(placement);
->>>>>>> w-limits
   if (format == OutputFormat::pdf || reports == 1) return;
   throw PlotError(std::string("--plant, --pumped and --zones draw each report on a page of its ") +
                   "own, and " + (format == OutputFormat::png ? "a PNG" : "an SVG") +
