@@ -118,6 +118,13 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   "b.txt",
                   kCentre},
+        // The input is one whole buffer, its last line without a line end.
+        SplitCase{"a last line that ends a whole buffer",
+                  {"w.txt"},
+                  {"2\n50000\n" + std::string(120, ' ') + "6000"},
+                  0,
+                  "w.txt",
+                  kCentre},
         SplitCase{"inside the blanks",
                   {"b.txt"},
                   {kBlanks, kBlanks + "2\n50000\n6000\n"},
