@@ -4,10 +4,16 @@
 // output; both make the one shared console channel) and, in bits 2 to 7, a
 // read (counted from 1) that fails; the rest is what standard input holds.
 // A terminal read delivers one line as typed, redirected reads what fits.
+// Redirected input without a failing read is read again in pieces of a few
+// sizes, as from a pipe whose writer pauses, and must give the same values
+// and statuses as read whole.
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "console/units/platform.h"
 #include "console/units/units.h"
@@ -23,6 +29,9 @@ struct StandardInput {
   bool terminalOutput;
   unsigned failingRead;
   unsigned reads;
+  // Redirected input: a read stops at the end of the piece it starts in,
+  // pieces of this many bytes; 0 for none.
+  std::size_t piece;
 };
 
 StandardInput gInput;
@@ -34,6 +43,9 @@ ssize_t FuzzRead(int fd, void* buffer, std::size_t length) {
     return -1;
   }
   std::size_t count = gInput.size - gInput.taken;
+  if (!gInput.terminalInput && gInput.piece > 0) {
+    count = std::min(count, gInput.piece - gInput.taken % gInput.piece);
+  }
   if (count > length) count = length;
   const std::uint8_t* from = gInput.bytes + gInput.taken;
   if (gInput.terminalInput) {
@@ -56,23 +68,39 @@ int FuzzIsatty(int fd) {
   return 0;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
+// Reads the input to its end from a freshly started console.
+std::string ReadToTheEnd(const std::uint8_t* data, std::size_t size, std::size_t piece) {
   gInput = {data + 1,
             size - 1,
             0,
             (data[0] & 1) != 0,
             (data[0] & 2) != 0,
             static_cast<unsigned>(data[0] >> 2),
-            0};
+            0,
+            piece};
   loadgraph::gPlatform = loadgraph::kSystemCalls;
   loadgraph::gPlatform.read = FuzzRead;
   loadgraph::gPlatform.write = FuzzWrite;
   loadgraph::gPlatform.isatty = FuzzIsatty;
   loadgraph::StartConsole(0, nullptr);
   const loadgraph::KeyboardReader keyboard = loadgraph::KeyboardFor(loadgraph::KeyboardUnit);
-  fuzzing::ReadBothKindsToTheEnd(keyboard, size);
+  return fuzzing::ReadBothKindsToTheEnd(keyboard, size);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::string whole = ReadToTheEnd(data, size, 0);
+  const bool redirected = (data[0] & 1) == 0;
+  const bool readsFail = (data[0] >> 2) != 0;
+  if (!redirected || readsFail) return 0;
+  for (const std::size_t piece : {1, 3, 131}) {
+    if (ReadToTheEnd(data, size, piece) != whole) {
+      std::fprintf(stderr, "read in pieces of %zu the input gives other values than whole\n",
+                   piece);
+      fuzzing::Fail();
+    }
+  }
   return 0;
 }

@@ -65,8 +65,10 @@ Outcome RunRedirected(const ScratchDir& dir, const RedirectedRun& run) {
   testing::ChildProcess child = ProgramRun(dir, run.args, run.locale, run.searchPath);
   child.fileSizeLimit = run.fileSizeLimit;
   child.input.bytes = run.input;
+  for (const std::string& piece : run.pieces) child.input.bytes += piece;
   if (run.plumbing == Plumbing::kPipes) {
     child.input.kind = child.output.kind = child.errors.kind = StreamKind::pipe;
+    child.input.pieces = run.pieces;
     return OutcomeOf(RunChild(child));
   }
   // The harness's own files are in the scratch directory, where a case can

@@ -72,6 +72,10 @@ struct RedirectedRun {
   // The largest size in bytes a file of the program may grow to (the limit
   // that ulimit -f sets), when given.
   std::optional<long> fileSizeLimit = std::nullopt;
+  // The input in pieces, behind `input`: through pipes each piece is written once
+  // the program has read the one before, so that every piece ends one of
+  // its reads; from files they are one file.
+  std::vector<std::string> pieces = {};
 };
 
 Outcome RunRedirected(const ScratchDir& dir, const RedirectedRun& run);

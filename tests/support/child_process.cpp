@@ -165,14 +165,41 @@ void IgnoreBrokenPipes() {
   signal(SIGPIPE, SIG_IGN);
 }
 
+// The pieces of a pipe's input still to be written, and the pipe.
+struct Feed {
+  int fd = -1;
+  const std::vector<std::string>* pieces = nullptr;
+  std::size_t next = 0;
+};
+
+// Writes the next piece once the child has read everything before it; a
+// child that has closed its end gets no more. Closing the pipe after the
+// last piece ends the input. Returns whether pieces are still to come.
+bool FeedOn(Feed& feed, short events) {
+  int unread = 0;
+  if ((events & (POLLERR | POLLHUP)) == 0) {
+    if (ioctl(feed.fd, FIONREAD, &unread) != 0) Fail("ioctl FIONREAD");
+    if (unread > 0) return true;
+    const std::string& piece = (*feed.pieces)[feed.next++];
+    WriteAll(&::write, feed.fd, piece.data(), piece.size());
+    if (feed.next < feed.pieces->size()) return true;
+  }
+  close(feed.fd);
+  feed.fd = -1;
+  return false;
+}
+
 // Reads the pipes of standard output and error until both are closed or
-// the deadline passes.
-void Drain(int out, int err, CommandResult& result, Clock::time_point deadline) {
-  pollfd fds[2] = {{out, POLLIN, 0}, {err, POLLIN, 0}};
+// the deadline passes, feeding the input's pieces meanwhile.
+void Drain(int out, int err, Feed& feed, CommandResult& result, Clock::time_point deadline) {
+  pollfd fds[3] = {{out, POLLIN, 0}, {err, POLLIN, 0}, {feed.fd, 0, 0}};
   std::string* sinks[2] = {&result.out, &result.err};
   int open = (out >= 0) + (err >= 0);
-  while (open > 0 && Clock::now() < deadline) {
-    if (poll(fds, 2, 100) < 0 && errno != EINTR) Fail("poll");
+  while ((open > 0 || fds[2].fd >= 0) && Clock::now() < deadline) {
+    // While pieces wait, the pipe is looked at every millisecond: the child
+    // taking its bytes shows in no event.
+    if (poll(fds, 3, fds[2].fd >= 0 ? 1 : 100) < 0 && errno != EINTR) Fail("poll");
+    if (fds[2].fd >= 0 && !FeedOn(feed, fds[2].revents)) fds[2].fd = -1;
     for (int i = 0; i < 2; ++i) {
       if (fds[i].fd < 0 || fds[i].revents == 0) continue;
       char chunk[4096];
@@ -212,15 +239,19 @@ CommandResult RunChild(const ChildProcess& child) {
   }
   for (const int fd : {in.child, out.child, err.child}) CloseIfOpen(fd);
   CommandResult result{-1, "", ""};
-  if (in.runner >= 0) {
+  Feed feed;
+  if (in.runner >= 0) IgnoreBrokenPipes();
+  if (in.runner >= 0 && !child.input.pieces.empty()) {
+    feed = {in.runner, &child.input.pieces};
+  } else if (in.runner >= 0) {
     // The bytes are far fewer than a pipe holds, so they are all written
     // before the output is read; closing the pipe ends the input. A child
     // that has stopped reading gets what it took.
-    IgnoreBrokenPipes();
     WriteAll(&::write, in.runner, child.input.bytes.data(), child.input.bytes.size());
     close(in.runner);
   }
-  Drain(out.runner, err.runner, result, deadline);
+  Drain(out.runner, err.runner, feed, result, deadline);
+  CloseIfOpen(feed.fd);
   CloseIfOpen(out.runner);
   CloseIfOpen(err.runner);
   result.exitStatus = Reap(pid, deadline, child.whenStopped);

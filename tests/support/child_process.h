@@ -35,6 +35,11 @@ struct ChildInput {
   StreamKind kind = StreamKind::file;
   std::string bytes;  // file and pipe
   std::string path;   // file: where the bytes are put (a scratch file when empty); path
+  // Pipe only: when given, the input is these pieces instead of the bytes,
+  // each written once the child has read all of the one before, so that
+  // every piece ends one of the child's reads (as a writer that pauses
+  // gives them). A piece must fit in the pipe (64 KiB).
+  std::vector<std::string> pieces = {};
 };
 
 struct ChildOutput {

@@ -115,41 +115,81 @@ ReadStatus ReadTerminalAnswer(KeyboardLine& keyboard, char* answer, std::size_t&
   return kReadDone;
 }
 
-}  // namespace
-
-ReadStatus ReadKeyboardLine(KeyboardLine& keyboard) {
+// One read of standard input into the line buffer, behind the bytes held
+// back from the read before. Bytes 26 and 0 that end what is then in the
+// buffer are held back in turn, for the next read to put in front of its
+// own; the rest is the line's (end). Gives what the read gave: the number of
+// bytes, 0 at the end of input, -1 when it failed (nothing is then taken).
+ssize_t ReadBehindHeld(KeyboardLine& keyboard) {
   char* line = keyboard.buffer;
   const std::size_t held = keyboard.heldCount;
   std::memcpy(line, keyboard.held, held);
-  keyboard.heldCount = 0;
-  keyboard.lineUnfinished = false;
-  keyboard.position = 0;
-  keyboard.end = 0;
   const ssize_t got = ReadRetrying(kStdin, line + held, kDeviceRecordSize - held);
-  if (got < 0) {
-    keyboard.heldCount = held;
-    std::memcpy(keyboard.held, line, held);
-    return kKeyboardReadFailed;
-  }
+  if (got < 0) return got;
   const std::size_t read = held + static_cast<std::size_t>(got);
-  // Bytes 26 and 0 at the end of a read are kept for the next one, which is
-  // where a file read again from that point would deliver them.
   std::size_t length = read;
   while (length > 0 && HeldBack(line[length - 1])) --length;
   keyboard.heldCount = read - length;
   std::memcpy(keyboard.held, line + length, keyboard.heldCount);
-  if (length == 0) return kEndOfInput;
-  if (keyboard.terminal && CtrlZBeforeLineEnd(line, length)) return kEndOfInput;
+  keyboard.end = length;
+  return got;
+}
+
+// From a terminal one read is one typed line. A line given without its line
+// end (Ctrl-D inside it) gets one; Ctrl-Z and 0 at its end wait for the next
+// read, and a line typed with Ctrl-Z right before Enter ends the input.
+ReadStatus ReadTerminalLine(KeyboardLine& keyboard) {
+  keyboard.lineUnfinished = false;
+  if (ReadBehindHeld(keyboard) < 0) return kKeyboardReadFailed;
+  char* line = keyboard.buffer;
+  std::size_t length = keyboard.end;
+  keyboard.end = 0;
+  if (length == 0 || CtrlZBeforeLineEnd(line, length)) return kEndOfInput;
   if (line[length - 1] != '\n') {
-    if (length < kDeviceRecordSize) {
-      line[length++] = '\n';
-    } else if (keyboard.terminal) {
+    if (length == kDeviceRecordSize) {
       keyboard.lineUnfinished = true;
       return kKeyboardLineTooLong;
     }
+    line[length++] = '\n';
   }
   keyboard.end = length;
   return kReadDone;
+}
+
+// At the end of redirected input a last line without its line end gets one;
+// the next read then finds the end itself.
+ReadStatus EndOfRedirectedInput(KeyboardLine& keyboard) {
+  if (!keyboard.insideLine) return kEndOfInput;
+  keyboard.insideLine = false;
+  keyboard.buffer[0] = '\n';
+  keyboard.end = 1;
+  return kReadDone;
+}
+
+// Redirected input, a file or a pipe, gives its bytes as they come, so that
+// a pipe reads as a file of the same bytes however its writer splits them:
+// a read that stops inside a line ends nothing, and the line goes on in the
+// next read. Bytes 26 and 0 are held back until something else follows
+// them, so only the end of input drops them; a run of them that fills the
+// whole buffer counts as the end of input, for good, as in a file.
+ReadStatus ReadRedirectedLine(KeyboardLine& keyboard) {
+  for (;;) {
+    const ssize_t got = keyboard.heldCount == kDeviceRecordSize ? 0 : ReadBehindHeld(keyboard);
+    if (got < 0) return kKeyboardReadFailed;
+    if (got == 0) return EndOfRedirectedInput(keyboard);
+    if (keyboard.end > 0) {
+      keyboard.insideLine = keyboard.buffer[keyboard.end - 1] != '\n';
+      return kReadDone;
+    }
+  }
+}
+
+}  // namespace
+
+ReadStatus ReadKeyboardLine(KeyboardLine& keyboard) {
+  keyboard.position = 0;
+  keyboard.end = 0;
+  return keyboard.terminal ? ReadTerminalLine(keyboard) : ReadRedirectedLine(keyboard);
 }
 
 ReadStatus ReadNameAnswer(KeyboardLine& keyboard, char* answer, std::size_t& length) {
@@ -158,8 +198,6 @@ ReadStatus ReadNameAnswer(KeyboardLine& keyboard, char* answer, std::size_t& len
   for (;;) {
     if (keyboard.position >= keyboard.end) {
       const ReadStatus status = ReadKeyboardLine(keyboard);
-      // A long last line without its line end still gives its bytes.
-      if (status == kEndOfInput && length > 0) return kReadDone;
       if (status != kReadDone) return status;
     }
     const char byte = keyboard.buffer[keyboard.position++];

@@ -14,8 +14,10 @@ KeyboardReader KeyboardReaderFor(KeyboardLine& keyboard);
 // A reader for a unit that is no input: every read fails.
 KeyboardReader FailingKeyboardReader();
 
-// Fills the line buffer with the next read of standard input; 0, or the
-// status kEndOfInput, kKeyboardReadFailed or kKeyboardLineTooLong.
+// Fills the line buffer with what standard input gives next: one read of a
+// terminal, one typed line; from redirected input the next bytes, however
+// the reads split them. 0, or the status kEndOfInput, kKeyboardReadFailed or
+// kKeyboardLineTooLong (a terminal's only).
 ReadStatus ReadKeyboardLine(KeyboardLine& keyboard);
 
 // The answer to the file-name question keeps at most 81 bytes. A cut there

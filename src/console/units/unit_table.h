@@ -76,6 +76,9 @@ struct KeyboardLine {
   std::size_t position;
   // Index of the last valid byte plus one (0 when empty).
   std::size_t end;
+  // Redirected input: the last byte delivered was no LF, so the end of
+  // input still owes the line its line end.
+  bool insideLine;
   // Bytes 26 and 0 that ended a read, kept to come first in the next one.
   std::size_t heldCount;
   char held[kDeviceRecordSize];

@@ -9,6 +9,8 @@
 namespace loadgraph {
 namespace {
 
+using namespace std::string_literals;
+
 // Takes bytes until the line end, as the value reader does, and finishes the
 // line; gives the bytes, or "#status" when a status came instead.
 std::string TakeLine(const KeyboardReader& keyboard) {
@@ -76,6 +78,66 @@ INSTANTIATE_TEST_SUITE_P(
                  "[#6407][5]"},
         LineCase{"a long redirected line runs on", k140 + "\n", false, 1, "[" + k140 + "]"}),
     [](const ::testing::TestParamInfo<LineCase>& info) {
+      std::string name;
+      for (const char* c = info.param.what; *c; ++c) name += std::isalnum(*c) ? *c : '_';
+      return name;
+    });
+
+// Redirected input gives the same lines however a pipe's writer splits it:
+// each case is read whole, as from a file, and in pieces of every size
+// below, and must give the same lines each time.
+struct PiecesCase {
+  const char* what;
+  std::string input;
+  int lines;
+  std::string seen;
+};
+
+void PrintTo(const PiecesCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
+class RedirectedPieces : public ::testing::TestWithParam<PiecesCase> {};
+
+TEST_P(RedirectedPieces, GiveTheLinesOfTheWholeInput) {
+  for (const std::size_t piece : {0, 1, 2, 3, 5, 7, 131, 132, 133}) {
+    FakeConsole console(GetParam().input, false, false);
+    gInput.piece = piece;
+    StartConsole(0, nullptr);
+    EXPECT_EQ(TakeLines(GetParam().lines), GetParam().seen) << "pieces of " << piece;
+  }
+}
+
+const std::string kZeros132(kDeviceRecordSize, '\0');
+const std::string kZeros131(kDeviceRecordSize - 1, '\0');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RedirectedPieces,
+    ::testing::Values(
+        PiecesCase{"lines", "2\n11110\n6000\n", 4, "[2][11110][6000][#-1]"},
+        PiecesCase{"cr lf lines", "5\r\n7\r\n", 3, "[5][7][#-1]"},
+        PiecesCase{"a last line gets its line end", "5\n7", 3, "[5][7][#-1]"},
+        // Two whole buffers: the end of input still ends the last line.
+        PiecesCase{"a last line that fills the buffer",
+                   std::string(131, 'x') + "\n" + std::string(132, 'y'), 3,
+                   "[" + std::string(131, 'x') + "][" + std::string(132, 'y') + "][#-1]"},
+        PiecesCase{"a long line runs on", std::string(300, 'y') + "\n", 2,
+                   "[" + std::string(300, 'y') + "][#-1]"},
+        PiecesCase{"ctrl z and zero inside a line are bytes",
+                   "5\0\x1a\0"
+                   "7\n\x1a\n"s,
+                   3,
+                   "[5\0\x1a\0"
+                   "7][\x1a][#-1]"s},
+        PiecesCase{"ctrl z and zero that end the input", "5\n\0\x1a"s, 3, "[5][#-1][#-1]"},
+        PiecesCase{"ctrl z and zero that end the input inside a line", "5\0\x1a"s, 2, "[5][#-1]"},
+        PiecesCase{"fewer than a buffer of zeros are bytes", "5" + kZeros131 + "7\n", 2,
+                   "[5" + kZeros131 + "7][#-1]"},
+        // As a file padded with them ends where they begin.
+        PiecesCase{"a buffer of zeros ends the input for good", "5\n" + kZeros132 + "7\n", 3,
+                   "[5][#-1][#-1]"},
+        PiecesCase{"a buffer of zeros ends a line", "5" + kZeros132 + "7\n", 3, "[5][#-1][#-1]"}),
+    [](const ::testing::TestParamInfo<PiecesCase>& info) {
       std::string name;
       for (const char* c = info.param.what; *c; ++c) name += std::isalnum(*c) ? *c : '_';
       return name;

@@ -2,8 +2,9 @@
 
 // A stand-in for standard input and for the terminal test, for the console
 // layer's tests: a terminal gives one line a read, redirected input as much
-// as the read asks for.
+// as the read asks for, or as a pipe fed in pieces gives it.
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
@@ -19,6 +20,10 @@ struct FakeInput {
   bool outputTerminal = false;
   int interruptions = 0;  // reads that fail with EINTR first
   bool fails = false;     // every read fails with EIO
+  // Redirected input only: the bytes come in pieces of this many, and a
+  // read never goes beyond the piece it starts in, as from a pipe whose
+  // writer waits between pieces. 0: as many as the read asks for.
+  std::size_t piece = 0;
   int reads = 0;
 };
 
@@ -39,6 +44,9 @@ inline ssize_t FakeRead(int, void* buffer, std::size_t length) {
   if (gInput.terminal) {
     const std::size_t lineEnd = gInput.data.find('\n', gInput.taken);
     if (lineEnd != std::string::npos) count = lineEnd + 1 - gInput.taken;
+  }
+  if (!gInput.terminal && gInput.piece > 0) {
+    count = std::min(count, gInput.piece - gInput.taken % gInput.piece);
   }
   if (count > length) count = length;
   gInput.data.copy(static_cast<char*>(buffer), count, gInput.taken);
