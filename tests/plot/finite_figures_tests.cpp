@@ -51,8 +51,7 @@ const OptionCase kOptionCases[] = {
     {{"--plant", "h:0.00000099:1"}, "N must be 0 or from 0.000001 to 10000000 MW"},
     {{"--plant", "h:10000000.01:1"}, "N must be 0 or from 0.000001 to 10000000 MW"},
     {{"--plant", "h:1:1000000.01"}, "A must be 0 or from 0.000001 to 1000000 thousand MWh"},
-    {{"--plant", "h:1:1/4.9e-324"},
-     "ASUMMER must be 0 or from 0.000001 to 1000000 thousand MWh"},
+    {{"--plant", "h:1:1/4.9e-324"}, "ASUMMER must be 0 or from 0.000001 to 1000000 thousand MWh"},
     {{"--plant", "h:1:1e7/1"}, "AWINTER must be 0 or from 0.000001 to 1000000 thousand MWh"},
     {{"--pumped", "s:1e-7:1:0.5"}, "NG must be 0 or from 0.000001 to 10000000 MW"},
     {{"--pumped", "s:1:1e8:0.5"}, "NP must be 0 or from 0.000001 to 10000000 MW"},
@@ -76,7 +75,8 @@ const OptionCase kOptionCases[] = {
      nullptr},
 };
 
-std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& then) {
+std::vector<std::string> Joined(std::vector<std::string> first,
+                                const std::vector<std::string>& then) {
   first.insert(first.end(), then.begin(), then.end());
   return first;
 }
@@ -137,8 +137,8 @@ TEST(FiniteFigures, EachOptionValueIsRefusedOrGivesPrintableFigures) {
           RunPlot(scratch.path(), Joined(Joined(kReports, {"-o", "k.xlsx"}), option.options));
       EXPECT_EQ(result.exitStatus, 2);
       EXPECT_TRUE(result.err.ends_with(std::string(": ") + option.reason + "\n")) << result.err;
-      EXPECT_EQ(Names(scratch.path()), (std::vector<std::string>{"far.txt", "largest.txt",
-                                                                 "zero.txt"}));
+      EXPECT_EQ(Names(scratch.path()),
+                (std::vector<std::string>{"far.txt", "largest.txt", "zero.txt"}));
       continue;
     }
     std::vector<std::string> tables = {"plants", "zones", "schedule"};
@@ -173,7 +173,8 @@ constexpr const char* kReadBack =
     "sys.exit(1 if bad else 0)\n";
 
 TEST(FiniteFigures, TheWorkbookOfEveryValueTakenLoads) {
-  const CommandResult probe = loadgraph::testing::RunCommand({kDebianPython, "-c", "import openpyxl"});
+  const CommandResult probe =
+      loadgraph::testing::RunCommand({kDebianPython, "-c", "import openpyxl"});
   if (probe.exitStatus != 0) {
     if (test::InCi()) FAIL() << "/usr/bin/python3 with openpyxl is needed (CI=true)";
     GTEST_SKIP() << "/usr/bin/python3 with openpyxl is needed (Debian: python3-openpyxl)";

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "plot/cli/command_line.h"
+#include "plot/cli/placement_arguments.h"
 #include "plot/layout/layout.h"
 #include "plot/plot_run.h"
 #include "plot/plot_studies.h"
@@ -100,6 +101,15 @@ TEST(ManualPage, QuotesTheFarSouthWinterPeakOfTheReport) {
 TEST(ManualPage, StatesTheMostReportsOfAPage) {
   EXPECT_NE(Page().find("A page shows at most " + std::to_string(kMostStudiesOnAPage) + " reports"),
             std::string::npos);
+}
+
+// The page states the range of every number of the placement's options as
+// the command line takes it.
+TEST(ManualPage, StatesTheRangesOfThePlacementsNumbers) {
+  const std::string page = Page();
+  for (const NumberRange& range : kNumberRanges) {
+    EXPECT_NE(page.find("\n" + InPage(RangeText(range)) + "\n"), std::string::npos) << range.field;
+  }
 }
 
 // The rows of the worked example of placing plants that the page shows are

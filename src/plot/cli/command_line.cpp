@@ -101,8 +101,8 @@ bool TakeFlag(Given& given, const std::string& arg) {
 void TakeValue(Given& given, std::span<const std::string> args, std::size_t& i) {
   for (const ValueOption& option : kValueOptions) {
     const bool output = option.slot == &Given::output;
-    if (auto value = OptionValue(option.name, args, i,
-                                 output ? EmptyValue::allowed : EmptyValue::refused)) {
+    if (auto value =
+            OptionValue(option.name, args, i, output ? EmptyValue::allowed : EmptyValue::refused)) {
       if (output && value->empty()) {
         throw PlotError(std::string(option.name) +
                         ": the name is empty (-o - or no -o writes to standard output)");

@@ -32,8 +32,8 @@ bool Finite(const ZoneEnergies& zones) {
 }
 
 bool Finite(const DayZones& zones) {
-  return Finite({zones.minimum, zones.mean, zones.maximum, zones.energy, zones.base,
-                 zones.semiPeak, zones.peak});
+  return Finite({zones.minimum, zones.mean, zones.maximum, zones.energy, zones.base, zones.semiPeak,
+                 zones.peak});
 }
 
 bool Finite(const Placement& placement) {
