@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -8,23 +9,18 @@
 namespace loadgraph::plot {
 namespace {
 
+bool Finite(std::span<const double> values) {
+  return std::all_of(values.begin(), values.end(),
+                     [](double value) { return std::isfinite(value); });
+}
+
 bool Finite(std::initializer_list<double> values) {
-  for (const double value : values) {
-    if (!std::isfinite(value)) return false;
-  }
-  return true;
+  return Finite(std::span<const double>(values.begin(), values.size()));
 }
 
 // An optional figure is finite when it is absent.
 bool Finite(const std::optional<double>& value) {
   return !value || std::isfinite(*value);
-}
-
-bool Finite(std::span<const double> values) {
-  for (const double value : values) {
-    if (!std::isfinite(value)) return false;
-  }
-  return true;
 }
 
 bool Finite(const ZoneEnergies& zones) {
