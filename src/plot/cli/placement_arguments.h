@@ -55,7 +55,7 @@ inline constexpr NumberRange kNumberRanges[] = {
 bool InRange(const NumberRange& range, double value);
 
 // The range as messages and the manual give it: "0 or from 0.000001 to
-// 10000000 MW", "from 0.000001 to below 1".
+// 10000000 MW", "at least 0.000001 and below 1".
 std::string RangeText(const NumberRange& range);
 
 // The options of the placement of plants as given, before they are checked:
