@@ -19,7 +19,11 @@ void CheckReport(std::string_view bytes);
 
 // The bytes as arguments separated by NUL bytes, through the command line's
 // parser: only PlotError escapes, its message is valid UTF-8, and a command
-// line it accepts is consistent with the arguments.
+// line it accepts is consistent with the arguments, its placement's numbers
+// in their ranges. The placement it asks for is made on studies of the
+// target's own: every figure of its tables and summary lines is finite and
+// prints short, and so is every coordinate of its pages
+// (plot_output_checks.h).
 void CheckCommandLine(std::string_view bytes);
 
 // Prints the rule that was broken and the text concerned, then aborts.

@@ -1,15 +1,20 @@
 // The rules CheckCommandLine holds the command line's parser to.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
+#include <numeric>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "console/utf8.h"
 #include "plot/cli/command_line.h"
+#include "plot/cli/placement_arguments.h"
+#include "plot/layout/layout.h"
 #include "plot/read/plot_error.h"
 #include "plot/read/shown_text.h"
 #include "plot_checks.h"
+#include "plot_output_checks.h"
 
 namespace fuzzing {
 namespace {
@@ -21,10 +26,6 @@ namespace plot = loadgraph::plot;
 constexpr int kLeastWidth = 640;
 constexpr int kLeastHeight = 400;
 constexpr int kLargestSide = 10000;
-
-void ExpectUtf8(std::string_view text, std::string_view what) {
-  if (!loadgraph::IsUtf8(text)) Broken(what, text);
-}
 
 // The arguments, each ended by a NUL byte but the last.
 std::vector<std::string> Arguments(std::string_view bytes) {
@@ -74,12 +75,24 @@ void CheckPicture(const plot::CommandLine& line) {
   if (drawn && picture.zones != line.placement.zones) Broken("the picture draws the zones asked");
 }
 
-bool InUnitInterval(double value) {
-  return value > 0 && value <= 1;
+// A number in its range as the manual states it: 0 where that is taken,
+// else from the least above 0 to the most.
+bool InRange(double value, bool zero, double most, bool belowMost = false) {
+  if (std::signbit(value) || !std::isfinite(value)) return false;
+  if (value == 0) return zero;
+  return value >= plot::kLeastAboveZero && (belowMost ? value < most : value <= most);
 }
 
-bool Measure(double value) {
-  return std::isfinite(value) && value >= 0 && !std::signbit(value);
+bool Capacity(double value) {
+  return InRange(value, true, plot::kMostPower);
+}
+
+bool Energy(double value) {
+  return InRange(value, true, plot::kMostEnergy);
+}
+
+bool Efficiency(double value) {
+  return InRange(value, false, 1.0);
 }
 
 // A name of a placement: UTF-8, not empty, without ":" or a control
@@ -98,14 +111,14 @@ void CheckPlacementName(const std::string& name) {
 void CheckPlacementRequest(const plan::PlacementRequest& request) {
   if (const auto* plant = std::get_if<plan::Plant>(&request)) {
     CheckPlacementName(plant->name);
-    if (!Measure(plant->capacity) || !Measure(plant->energy)) Broken("a plant's figures");
+    if (!Capacity(plant->capacity) || !Energy(plant->energy)) Broken("a plant's figures");
     return;
   }
   const auto& storage = std::get<plan::PumpedStorage>(request);
   CheckPlacementName(storage.name);
-  if (!Measure(storage.generating) || !Measure(storage.pumping) ||
-      !InUnitInterval(storage.efficiency) ||
-      (storage.generationLimit && !Measure(*storage.generationLimit))) {
+  if (!Capacity(storage.generating) || !Capacity(storage.pumping) ||
+      !Efficiency(storage.efficiency) ||
+      (storage.generationLimit && !Energy(*storage.generationLimit))) {
     Broken("a pumped-storage plant's figures");
   }
 }
@@ -119,13 +132,93 @@ void CheckPlacement(const plan::PlacementOptions& placement) {
     CheckPlacementRequest(placement.summer[i]);
     if (placement.winter[i].index() != placement.summer[i].index()) Broken("the same kind a day");
   }
-  if (placement.thermalMinimum &&
-      !(*placement.thermalMinimum > 0 && *placement.thermalMinimum < 1)) {
-    Broken("the thermal minimum lies in (0, 1)");
+  if (placement.thermalMinimum && !InRange(*placement.thermalMinimum, false, 1.0, true)) {
+    Broken("the thermal minimum lies in its range");
   }
-  if (placement.shave && (!std::isfinite(placement.shave->level) || placement.shave->level <= 0 ||
-                          !InUnitInterval(placement.shave->efficiency))) {
-    Broken("the level to shave to and its efficiency");
+  if (placement.shave && (!InRange(placement.shave->level, false, plot::kMostPower) ||
+                          !Efficiency(placement.shave->efficiency))) {
+    Broken("the level to shave to and its efficiency lie in their ranges");
+  }
+}
+
+// The days the placement is tried on: the manual's worked example, a day of
+// the largest load a report's field holds, a day of zeros, and a sharp peak
+// over a valley of 1 MW beside a flat day at the top of loadgraph's loads.
+constexpr std::array<double, 24> kExampleDay = {500,  400,  400,  400, 400, 500, 600, 700,
+                                                800,  900,  900,  700, 700, 700, 800, 900,
+                                                1000, 1000, 1000, 900, 800, 700, 600, 500};
+
+std::array<double, 24> Flat(double load) {
+  std::array<double, 24> day;
+  day.fill(load);
+  return day;
+}
+
+std::array<double, 24> Peak() {
+  std::array<double, 24> day = Flat(1);
+  day[17] = 126427;
+  return day;
+}
+
+void SetDay(const std::array<double, 24>& day, std::array<plot::Reading, 24>& hourly,
+            std::array<plot::Reading, 25>& level, std::array<plot::Reading, 25>& energy) {
+  std::array<double, 24> sorted = day;
+  std::sort(sorted.begin(), sorted.end());
+  level[0] = 0.0;
+  energy[0] = 0.0;
+  for (std::size_t k = 0; k < 24; ++k) {
+    hourly[k] = day[k];
+    double capped = 0;
+    for (const double load : day) capped += std::min(load, sorted[k]);
+    level[k + 1] = sorted[k];
+    energy[k + 1] = capped / 1000;
+  }
+}
+
+// A study of a report whose months all take the winter day's maximum and
+// mean.
+plot::Study StudyOf(const char* path, const std::array<double, 24>& winter,
+                    const std::array<double, 24>& summer) {
+  plot::Study study;
+  study.path = path;
+  const double peak = *std::max_element(winter.begin(), winter.end());
+  const double mean = std::accumulate(winter.begin(), winter.end(), 0.0) / 24;
+  study.monthlyPeak.fill(peak);
+  study.monthlyMean.fill(mean);
+  SetDay(winter, study.winterHourly, study.winterLevel, study.winterEnergy);
+  SetDay(summer, study.summerHourly, study.summerLevel, study.summerEnergy);
+  return study;
+}
+
+const std::vector<plot::Study>& Studies() {
+  static const std::vector<plot::Study> studies = {
+      StudyOf("example.txt", kExampleDay, kExampleDay),
+      StudyOf("largest.txt", Flat(99999999), Flat(99999999)),
+      StudyOf("zero.txt", Flat(0), Flat(0)),
+      StudyOf("peak.txt", Peak(), Flat(126427)),
+  };
+  return studies;
+}
+
+// The texts of the page are measured by a fixed advance here, where nothing
+// is drawn.
+const plot::MeasureText kMeasure = plot::FixedAdvance(0.64);
+
+// The options' values reach the placement: every figure of its tables and
+// summary lines is finite and short, and so is every coordinate of the page
+// of each study when the placement is drawn.
+void CheckPlaced(const plan::PlacementOptions& placement) {
+  const std::vector<plot::PlacedStudy> placed = CheckPlacementOutputs(Studies(), placement);
+  if (!plan::DrawnOnPages(placement)) return;
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    try {
+      CheckLayout(plot::LayOutPlacementPage(Studies()[i], placed[i], placement.zones, 1600, 1000,
+                                            false, kMeasure));
+    } catch (const plot::PlotError& error) {
+      ExpectUtf8(error.what(), "a message is valid UTF-8");
+    } catch (const std::exception& error) {
+      Broken("only PlotError escapes the layout", error.what());
+    }
   }
 }
 
@@ -154,6 +247,7 @@ void CheckAccepted(const plot::CommandLine& line, const std::vector<std::string>
   }
   CheckPicture(line);
   CheckPlacement(line.placement);
+  if (plan::AnyPlacementOption(line.placement)) CheckPlaced(line.placement);
   if (line.placementTable == plot::PlacementTable::shave && !line.placement.shave) {
     Broken("the shave table has a level to shave to");
   }

@@ -18,13 +18,11 @@
 #include "plot/read/report_reader.h"
 #include "plot/read/report_text.h"
 #include "plot/tables/csv_table.h"
-#include "plot/tables/placed_studies.h"
-#include "plot/tables/placement_summary.h"
-#include "plot/tables/placement_tables.h"
 #include "plot/tables/study_tables.h"
 #include "plot/tables/summary.h"
 #include "plot/tables/summary_text.h"
 #include "plot_checks.h"
+#include "plot_output_checks.h"
 
 namespace fuzzing {
 namespace {
@@ -74,10 +72,6 @@ Read ReadAsReport(std::string_view bytes) {
     Broken("only PlotError escapes the reader");
   }
   return read;
-}
-
-void ExpectUtf8(std::string_view text, std::string_view what) {
-  if (!loadgraph::IsUtf8(text)) Broken(what, text);
 }
 
 // The positive decimal number at the start of `text`, which must be followed
@@ -236,10 +230,6 @@ void CheckStudy(const plot::Study& study) {
   }
 }
 
-constexpr plot::PlacementTable kPlacementTables[] = {
-    plot::PlacementTable::plants, plot::PlacementTable::zones, plot::PlacementTable::shave,
-    plot::PlacementTable::schedule};
-
 // A plant and two pumped-storage plants, one held by a daily limit, with a
 // thermal minimum and a level to shave to.
 plan::PlacementOptions Placement() {
@@ -252,30 +242,8 @@ plan::PlacementOptions Placement() {
   return options;
 }
 
-// Every cell of the placement's tables is a finite number or a text.
-void CheckPlacementTables(std::span<const plot::Study> studies) {
-  const plan::PlacementOptions options = Placement();
-  std::vector<std::string> warnings;
-  const auto placed = plot::PlaceStudies(studies, options, warnings);
-  for (const std::string& warning : warnings) ExpectUtf8(warning, "a warning is valid UTF-8");
-  for (const plot::PlacementTable kind : kPlacementTables) {
-    const plot::Table table = plot::PlacementTableOf(kind, studies, placed, options);
-    for (const auto& row : table.rows) {
-      if (row.size() != table.headings.size()) Broken("a row has a cell for each column");
-      for (const plot::TableCell& cell : row) {
-        const auto* number = std::get_if<plot::TableNumber>(&cell);
-        if (number && !std::isfinite(number->value)) Broken("a figure of the placement is finite");
-      }
-    }
-    ExpectUtf8(plot::CsvText(table, plot::CsvSeparator::semicolon),
-               "a table of the placement is valid UTF-8");
-  }
-  ExpectUtf8(plot::SummaryText(studies, plot::PlacementSummaryLines(placed, options)),
-             "the summary with the placement is valid UTF-8");
-}
-
 void CheckTables(std::span<const plot::Study> studies) {
-  CheckPlacementTables(studies);
+  CheckPlacementOutputs(studies, Placement());
   for (const plot::CsvTable table : kTables) {
     for (const plot::CsvSeparator separator : kSeparators) {
       ExpectUtf8(plot::CsvText(plot::MakeTable(studies, table), separator),
@@ -283,67 +251,6 @@ void CheckTables(std::span<const plot::Study> studies) {
     }
   }
   ExpectUtf8(plot::SummaryText(studies), "the summary is valid UTF-8");
-}
-
-void ExpectFinite(double value, std::string_view what) {
-  if (!std::isfinite(value)) Broken("the layout's coordinates are finite", what);
-}
-
-void ExpectFinite(plot::Point point, std::string_view what) {
-  ExpectFinite(point.x, what);
-  ExpectFinite(point.y, what);
-}
-
-void CheckAxis(const plot::Axis& axis) {
-  for (const double value : {axis.min, axis.max, axis.step}) ExpectFinite(value, "an axis");
-  for (const double tick : axis.ticks) ExpectFinite(tick, "a tick");
-}
-
-void CheckPanel(const plot::Panel& panel) {
-  const plot::Rect& frame = panel.plot;
-  for (const double value : {frame.left, frame.top, frame.width, frame.height}) {
-    ExpectFinite(value, "a plot's frame");
-  }
-  CheckAxis(panel.horizontal);
-  CheckAxis(panel.vertical);
-  for (const double x : panel.gridX) ExpectFinite(x, "a grid line");
-  for (const double y : panel.gridY) ExpectFinite(y, "a grid line");
-  for (const plot::Curve& curve : panel.curves) {
-    for (const auto& run : curve.runs) {
-      for (const plot::Point& point : run) ExpectFinite(point, "a curve's point");
-    }
-  }
-  for (const plot::Area& area : panel.areas) {
-    for (const auto& polygon : area.polygons) {
-      for (const plot::Point& point : polygon) ExpectFinite(point, "a placement's area");
-    }
-    for (const auto& line : area.outline) {
-      for (const plot::Point& point : line) ExpectFinite(point, "an area's outline");
-    }
-  }
-  for (const plot::Line& line : panel.lines) {
-    for (const plot::Point& point : line.points) ExpectFinite(point, "a line over a plot");
-  }
-}
-
-void CheckLayout(const plot::PageLayout& page) {
-  for (const double value : {page.width, page.height, page.scale}) ExpectFinite(value, "the page");
-  for (const plot::Panel& panel : page.panels) CheckPanel(panel);
-  for (const plot::Text& text : page.texts) {
-    ExpectUtf8(text.text, "a text of the page is valid UTF-8");
-    ExpectFinite(text.at, text.text);
-    ExpectFinite(text.maxWidth, text.text);
-  }
-  for (const plot::Sample& sample : page.samples) {
-    ExpectFinite(sample.from, "a sample");
-    ExpectFinite(sample.to, "a sample");
-    if (sample.style >= page.styles.size()) Broken("a sample has its style");
-  }
-  for (const plot::Swatch& swatch : page.swatches) {
-    ExpectFinite(swatch.box.left, "a swatch");
-    ExpectFinite(swatch.box.top, "a swatch");
-    if (swatch.fill >= page.fills.size()) Broken("a swatch has its fill");
-  }
 }
 
 void CheckOutputs(std::span<const plot::Study> studies) {
@@ -356,10 +263,9 @@ void CheckOutputs(std::span<const plot::Study> studies) {
 // The placement page, with its zones, is one study's alone: laid out once
 // for each page size.
 void CheckPlacementPage(const plot::Study& study) {
-  std::vector<std::string> warnings;
   plan::PlacementOptions placement = Placement();
   placement.zones = true;
-  const auto placed = plot::PlaceStudies(std::span(&study, 1), placement, warnings);
+  const auto placed = CheckPlacementOutputs(std::span(&study, 1), placement);
   for (const PageCase& page : kPages) {
     CheckLayout(plot::LayOutPlacementPage(study, placed.front(), true, page.width, page.height,
                                           page.fit, kMeasure));

@@ -232,7 +232,8 @@ std::string RefusalOf(const Args& args) {
 
 // Every option with a value reads it the same way: after a blank or joined
 // to the name, and none given, at the end or empty, is refused in the same
-// words; a label alone may be empty here, to be refused as a name.
+// words; a label and the output's name may be empty here, to be refused as
+// names.
 TEST(CommandLine, EveryOptionWithAValueReadsItAlike) {
   for (const char* option : {"-o", "--output", "--format", "--size", "--table", "--separator",
                              "--plant", "--pumped", "--thermal-minimum", "--shave", "--label"}) {
@@ -240,11 +241,15 @@ TEST(CommandLine, EveryOptionWithAValueReadsItAlike) {
     const std::string name = option;
     const std::string joined = name == "-o" ? name : name + "=";
     const std::string needs = "option " + name + " needs a value";
+    const bool output = name == "-o" || name == "--output";
     const std::string empty =
-        name == "--label" ? "--label: expected the name of a study, found \"\"" : needs;
+        name == "--label" ? "--label: expected the name of a study, found \"\""
+        : output          ? name + ": the name is empty (-o - or no -o writes to standard output)"
+                          : needs;
     EXPECT_EQ(RefusalOf({"r", option}), needs);
     EXPECT_EQ(RefusalOf({"r", option, ""}), empty);
-    EXPECT_EQ(RefusalOf({"r", joined}), empty);
+    // "-o" joined to nothing is "-o" with no value.
+    EXPECT_EQ(RefusalOf({"r", joined}), name == "-o" ? needs : empty);
     // The value is taken as it is, whatever it looks like, and then checked
     // as that option checks it.
     EXPECT_EQ(RefusalOf({"r", option, "-x"}), RefusalOf({"r", joined + "-x"}));

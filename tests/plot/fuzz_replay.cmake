@@ -4,6 +4,7 @@
 set(LOADGRAPH_FUZZ_DIR ${PROJECT_SOURCE_DIR}/fuzz)
 add_executable(plot-fuzz-replay ${LOADGRAPH_FUZZ_DIR}/plot_replay.cpp
                                 ${LOADGRAPH_FUZZ_DIR}/plot_checks.cpp
+                                ${LOADGRAPH_FUZZ_DIR}/plot_output_checks.cpp
                                 ${LOADGRAPH_FUZZ_DIR}/plot_report_checks.cpp
                                 ${LOADGRAPH_FUZZ_DIR}/plot_command_line_checks.cpp)
 target_link_libraries(plot-fuzz-replay PRIVATE loadgraph_plot_cli loadgraph_plot_tables

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "plot/cli/command_line.h"
+#include "plot/cli/placement_arguments.h"
 #include "plot/draw/page_text.h"
 #include "plot/layout/layout.h"
 #include "plot/plot_run.h"
@@ -118,6 +119,15 @@ TEST(ManualPage, StatesTheMostPlacementsOfAPageAndMarksOfALetter) {
   EXPECT_NE(page.find("A letter of a name is drawn with at most " +
                       std::to_string(kMostMarksOnACharacter) + " of the marks"),
             std::string::npos);
+}
+
+// The page states the range of every number of the placement's options as
+// the command line takes it.
+TEST(ManualPage, StatesTheRangesOfThePlacementsNumbers) {
+  const std::string page = Page();
+  for (const NumberRange& range : kNumberRanges) {
+    EXPECT_NE(page.find("\n" + InPage(RangeText(range)) + "\n"), std::string::npos) << range.field;
+  }
 }
 
 // The rows of the worked example of placing plants that the page shows are

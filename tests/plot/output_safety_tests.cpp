@@ -36,22 +36,30 @@ TEST_F(OutputSafety, ExistingFileKeepsItsPermissions) {
 }
 
 // The link stays a link; the file it points to, in another folder, is
-// replaced or made there.
+// replaced there. A link to nothing is refused, as loadgraph refuses one,
+// and nothing is made where it points.
 TEST_F(OutputSafety, SymbolicLinksStayLinks) {
   fs::create_directories(dir / "here");
   fs::create_directories(dir / "there");
   WriteFile(dir / "there/real.csv", "old\n");
   fs::create_symlink("../there/real.csv", dir / "here/link.csv");
   fs::create_symlink("../there/new.csv", dir / "here/dangling.csv");
-  for (const char* link : {"here/link.csv", "here/dangling.csv"}) {
-    const CommandResult run = RunPlot(dir, {"r.txt", "-o", link});
-    EXPECT_EQ(run.exitStatus, 0) << run.err;
+  fs::create_symlink("dangling.csv", dir / "here/chain.csv");
+  const CommandResult run = RunPlot(dir, {"r.txt", "-o", "here/link.csv"});
+  EXPECT_EQ(run.exitStatus, 0) << run.err;
+  for (const char* link : {"here/dangling.csv", "here/chain.csv"}) {
+    const CommandResult refused = RunPlot(dir, {"r.txt", "-o", link});
+    EXPECT_EQ(refused.exitStatus, 2);
+    EXPECT_EQ(refused.err, "loadgraph-plot: " + std::string(link) +
+                               ": cannot write: the name is a symbolic link to a file that does "
+                               "not exist\n");
+  }
+  for (const char* link : {"here/link.csv", "here/dangling.csv", "here/chain.csv"}) {
     EXPECT_TRUE(fs::is_symlink(dir / link)) << link;
   }
   EXPECT_EQ(ReadFile(dir / "there/real.csv"), csv);
-  EXPECT_EQ(ReadFile(dir / "there/new.csv"), csv);
-  EXPECT_EQ(Names(dir / "here"), (Names_{"dangling.csv", "link.csv"}));
-  EXPECT_EQ(Names(dir / "there"), (Names_{"new.csv", "real.csv"}));
+  EXPECT_EQ(Names(dir / "here"), (Names_{"chain.csv", "dangling.csv", "link.csv"}));
+  EXPECT_EQ(Names(dir / "there"), (Names_{"real.csv"}));
 }
 
 TEST_F(OutputSafety, FullDeviceIsWrittenAndNotReplaced) {

@@ -157,17 +157,15 @@ TEST(PlacementRun, TheExampleZonesScheduleAndShaving) {
 TEST(PlacementRun, MalformedOrOutOfRangeValuesAreRefused) {
   const std::string plant =
       "--plant: expected NAME:N:A or NAME:N:AWINTER/ASUMMER (capacity N in MW, daily energy A in "
-      "thousand MWh, neither negative), found ";
+      "thousand MWh), found ";
   const std::string pumped =
       "--pumped: expected NAME:NG:NP:η or NAME:NG:NP:η:AMAX (generating and pumping capacities NG "
-      "and NP in MW, cycle efficiency η above 0 and at most 1, daily generation AMAX in thousand "
-      "MWh; none negative), found ";
+      "and NP in MW, cycle efficiency η, daily generation AMAX in thousand MWh), found ";
   const std::string thermal =
       "--thermal-minimum: expected K, the share of their maximum that thermal units run down to, "
-      "above 0 and below 1, found ";
+      "found ";
   const std::string shave =
-      "--shave: expected L or L:η (the level L in MW above 0, the store's cycle efficiency η "
-      "above 0 and at most 1), found ";
+      "--shave: expected L or L:η (the level L in MW, the store's cycle efficiency η), found ";
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--plant", "hydro:-5:1"}, plant + "\"hydro:-5:1\": N is negative"},
       {{"--plant", "hydro:300"}, plant + "\"hydro:300\": a field is missing"},
@@ -188,18 +186,18 @@ TEST(PlacementRun, MalformedOrOutOfRangeValuesAreRefused) {
       {{"--pumped", "store:200:200"}, pumped + "\"store:200:200\": a field is missing"},
       {{"--pumped", "store:200:-1:0.75"}, pumped + "\"store:200:-1:0.75\": NP is negative"},
       {{"--pumped", "store:200:200:0"},
-       pumped + "\"store:200:200:0\": η is not above 0 and at most 1"},
+       pumped + "\"store:200:200:0\": η must be from 0.000001 to 1"},
       {{"--pumped", "store:200:200:1.01"},
-       pumped + "\"store:200:200:1.01\": η is not above 0 and at most 1"},
+       pumped + "\"store:200:200:1.01\": η must be from 0.000001 to 1"},
       {{"--pumped", "store:200:200:0.75:-1"},
        pumped + "\"store:200:200:0.75:-1\": AMAX is negative"},
       {{"--pumped", "store:200:200:0.75:1:2"},
        pumped + "\"store:200:200:0.75:1:2\": it has too many fields"},
-      {{"--thermal-minimum", "1"}, thermal + "\"1\": K is not above 0 and below 1"},
-      {{"--thermal-minimum", "0"}, thermal + "\"0\": K is not above 0 and below 1"},
+      {{"--thermal-minimum", "1"}, thermal + "\"1\": K must be at least 0.000001 and below 1"},
+      {{"--thermal-minimum", "0"}, thermal + "\"0\": K must be at least 0.000001 and below 1"},
       {{"--thermal-minimum=-0.5"}, thermal + "\"-0.5\": K is negative"},
-      {{"--shave", "0"}, shave + "\"0\": L is not above 0"},
-      {{"--shave", "800:0"}, shave + "\"800:0\": η is not above 0 and at most 1"},
+      {{"--shave", "0"}, shave + "\"0\": L must be from 0.000001 to 10000000 MW"},
+      {{"--shave", "800:0"}, shave + "\"800:0\": η must be from 0.000001 to 1"},
       {{"--shave", "800:0.7:1"}, shave + "\"800:0.7:1\": it has too many fields"},
       {{"--shave", ":0.7"}, shave + "\":0.7\": L is not a number"},
       {{"--plant"}, "option --plant needs a value"},

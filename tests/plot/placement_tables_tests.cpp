@@ -3,12 +3,14 @@
 // placed, the cases that leave fields empty, separators and quoting.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 
 #include "console/utf8.h"
 #include "plot/cli/command_line.h"
 #include "plot/plot_run.h"
 #include "plot/plot_studies.h"
+#include "plot/read/plot_error.h"
 #include "plot/tables/csv_table.h"
 #include "plot/tables/placement_summary.h"
 #include "plot/tables/placement_tables.h"
@@ -83,6 +85,39 @@ TEST(PlacementTables, DaysWithALoadMissingOrNegativeAreNotPlaced) {
   const Made shave = TableOf(studies, {"--table", "shave", "--shave", "800"});
   EXPECT_EQ(shave.lines[2], "'-,summer,800,1,,,,,,not placed");
   EXPECT_EQ(shave.lines[3], "r.txt,winter,800,1,,,,,,not placed");
+}
+
+// Options that the command line refuses, given to the placement directly:
+// whatever divides or sums to a figure that is not finite is refused, naming
+// the report and the first day it is found in, before any table could show
+// it.
+TEST(PlacementTables, AFigureThatIsNotFiniteIsRefused) {
+  const std::vector<Study> studies{ExampleStudy("r.txt")};
+  const double least = std::numeric_limits<double>::denorm_min();
+  const double most = std::numeric_limits<double>::max();
+  // Thermal units down to 1e-320 of their maximum cover an infinite load; a
+  // level of the largest double sums to infinity over 24 hours; an
+  // efficiency of the least double divides the energy to it.
+  plan::PlacementOptions tiny;
+  tiny.thermalMinimum = 1e-320;
+  plan::PlacementOptions level;
+  level.shave = plan::ShaveRequest{most, 1.0};
+  plan::PlacementOptions efficiency;
+  efficiency.shave = plan::ShaveRequest{1, least};
+  for (const plan::PlacementOptions& options : {tiny, level, efficiency}) {
+    std::vector<std::string> warnings;
+    try {
+      PlaceStudies(studies, options, warnings);
+      ADD_FAILURE() << "placed";
+    } catch (const PlotError& error) {
+      EXPECT_STREQ(error.what(),
+                   "r.txt: the winter day: the placement gives a figure that is not finite");
+    }
+  }
+  // The same options within their ranges place both days.
+  tiny.thermalMinimum = 1e-6;
+  std::vector<std::string> warnings;
+  EXPECT_TRUE(PlaceStudies(studies, tiny, warnings)[0].Of(StudyDay::summer).placed);
 }
 
 // Nothing placed (no capacity, or no energy): no band, the capacity in

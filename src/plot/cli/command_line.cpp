@@ -97,9 +97,16 @@ bool TakeFlag(Given& given, const std::string& arg) {
 }
 
 // An option with a value: "-o FILE", "-oFILE", "--name VALUE", "--name=VALUE".
+// The output's name may be given empty, to be refused as a name.
 void TakeValue(Given& given, std::span<const std::string> args, std::size_t& i) {
   for (const ValueOption& option : kValueOptions) {
-    if (auto value = OptionValue(option.name, args, i)) {
+    const bool output = option.slot == &Given::output;
+    if (auto value =
+            OptionValue(option.name, args, i, output ? EmptyValue::allowed : EmptyValue::refused)) {
+      if (output && value->empty()) {
+        throw PlotError(std::string(option.name) +
+                        ": the name is empty (-o - or no -o writes to standard output)");
+      }
       given.*option.slot = std::move(value);
       return;
     }

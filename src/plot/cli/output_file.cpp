@@ -240,6 +240,13 @@ void WriteOutputFile(const std::string& path, std::string_view bytes) {
   struct stat existing;
   if (stat(path.c_str(), &existing) != 0) {
     if (errno != ENOENT) Fail(path, "cannot write", errno);
+    // A link to nothing is not followed to make a file where it points,
+    // perhaps in another folder.
+    struct stat link;
+    if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+      throw PlotError(ShownText(path) +
+                      ": cannot write: the name is a symbolic link to a file that does not exist");
+    }
     ReplaceRegularFile(path, Resolve(path).final, nullptr, bytes);
     return;
   }

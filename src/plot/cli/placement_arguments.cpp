@@ -5,6 +5,7 @@
 
 #include "plot/cli/option_value.h"
 #include "plot/cli/plain_name.h"
+#include "plot/read/number_text.h"
 #include "plot/read/plot_error.h"
 
 namespace loadgraph::plot {
@@ -16,18 +17,17 @@ constexpr std::string_view kZones = "--zones";
 constexpr std::string_view kThermalMinimum = "--thermal-minimum";
 constexpr std::string_view kShave = "--shave";
 
-// The form of each option's value, as its messages give it.
+// The form of each option's value, as its messages give it; a number out of
+// its range is refused with the range (kNumberRanges).
 constexpr std::string_view kPlantForm =
-    "NAME:N:A or NAME:N:AWINTER/ASUMMER (capacity N in MW, daily energy A in thousand MWh, "
-    "neither negative)";
+    "NAME:N:A or NAME:N:AWINTER/ASUMMER (capacity N in MW, daily energy A in thousand MWh)";
 constexpr std::string_view kPumpedForm =
     "NAME:NG:NP:η or NAME:NG:NP:η:AMAX (generating and pumping capacities NG and NP in MW, "
-    "cycle efficiency η above 0 and at most 1, daily generation AMAX in thousand MWh; "
-    "none negative)";
+    "cycle efficiency η, daily generation AMAX in thousand MWh)";
 constexpr std::string_view kThermalMinimumForm =
-    "K, the share of their maximum that thermal units run down to, above 0 and below 1";
+    "K, the share of their maximum that thermal units run down to";
 constexpr std::string_view kShaveForm =
-    "L or L:η (the level L in MW above 0, the store's cycle efficiency η above 0 and at most 1)";
+    "L or L:η (the level L in MW, the store's cycle efficiency η)";
 
 // What a value is refused for: its option, the value and why.
 struct Refusal {
@@ -51,6 +51,14 @@ std::vector<std::string_view> Fields(std::string_view text, char separator) {
   }
 }
 
+const NumberRange& RangeOf(std::string_view field) {
+  for (const NumberRange& range : kNumberRanges) {
+    if (range.field == field) return range;
+  }
+  throw PlotError("internal error: no range for the field " + std::string(field));
+}
+
+// A number of the field, in the field's range (kNumberRanges).
 double Number(std::string_view text, std::string_view field, const Refusal& refusal) {
   double value = 0.0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -62,13 +70,9 @@ double Number(std::string_view text, std::string_view field, const Refusal& refu
   if (error != std::errc{}) refusal.Because(name + " is out of the range of numbers");
   if (!std::isfinite(value)) refusal.Because(name + " is not finite");
   if (value < 0) refusal.Because(name + " is negative");
+  const NumberRange& range = RangeOf(field);
+  if (!InRange(range, value)) refusal.Because(name + " must be " + RangeText(range));
   return value + 0.0;  // -0 as 0
-}
-
-double Efficiency(std::string_view text, const Refusal& refusal) {
-  const double value = Number(text, "η", refusal);
-  if (!(value > 0 && value <= 1)) refusal.Because("η is not above 0 and at most 1");
-  return value;
 }
 
 // A placement's name follows the rule of a label (PlainNameFault).
@@ -114,7 +118,7 @@ void AddPumped(const std::string& value, plan::PlacementOptions& options) {
   const auto fields = Fields(value, ':');
   CheckFieldCount(fields, 4, 5, refusal);
   plan::PumpedStorage storage{Name(fields[0], refusal), Number(fields[1], "NG", refusal),
-                              Number(fields[2], "NP", refusal), Efficiency(fields[3], refusal),
+                              Number(fields[2], "NP", refusal), Number(fields[3], "η", refusal),
                               std::nullopt};
   if (fields.size() == 5) storage.generationLimit = Number(fields[4], "AMAX", refusal);
   options.winter.push_back(storage);
@@ -123,9 +127,7 @@ void AddPumped(const std::string& value, plan::PlacementOptions& options) {
 
 double ThermalMinimum(const std::string& value) {
   const Refusal refusal{kThermalMinimum, kThermalMinimumForm, value};
-  const double share = Number(value, "K", refusal);
-  if (!(share > 0 && share < 1)) refusal.Because("K is not above 0 and below 1");
-  return share;
+  return Number(value, "K", refusal);
 }
 
 plan::ShaveRequest ShaveLevel(const std::string& value) {
@@ -133,12 +135,25 @@ plan::ShaveRequest ShaveLevel(const std::string& value) {
   const auto fields = Fields(value, ':');
   CheckFieldCount(fields, 1, 2, refusal);
   plan::ShaveRequest shave{Number(fields[0], "L", refusal), 1.0};
-  if (!(shave.level > 0)) refusal.Because("L is not above 0");
-  if (fields.size() == 2) shave.efficiency = Efficiency(fields[1], refusal);
+  if (fields.size() == 2) shave.efficiency = Number(fields[1], "η", refusal);
   return shave;
 }
 
 }  // namespace
+
+bool InRange(const NumberRange& range, double value) {
+  if (value == 0) return range.zero;
+  return value >= range.least && (range.belowMost ? value < range.most : value <= range.most);
+}
+
+std::string RangeText(const NumberRange& range) {
+  const std::string least = ExactText(range.least);
+  const std::string most = ExactText(range.most);
+  std::string text = range.belowMost ? "at least " + least + " and below " + most
+                                     : "from " + least + " to " + most;
+  if (!range.unit.empty()) text += " " + std::string(range.unit);
+  return range.zero ? "0 or " + text : text;
+}
 
 bool TakePlacementArgument(std::span<const std::string> args, std::size_t& i,
                            PlacementArguments& given) {

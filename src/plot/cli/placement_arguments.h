@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,51 @@
 #include "plot/tables/placement_tables.h"
 
 namespace loadgraph::plot {
+
+// What each number of the placement's options may be, by its field's name
+// in the options' forms: 0 where `zero` takes it (nothing is placed), else
+// from `least` up to `most` (below it where `belowMost`). Outside these the
+// figures would not all be finite and printable: a level of 1e308 MW sums
+// to infinity over a day, a subnormal efficiency or thermal minimum divides
+// a finite energy to it, and a capacity that large prints with 309 digits.
+// Inside them every figure stays within a millionfold of the day's own: the
+// capacities and levels up to 10^7 MW lie far above any load that loadgraph
+// computes (some 1.3 * 10^5 MW), the energies up to 10^6 thousand MWh above
+// four days at 10^7 MW, and both still round to the tables' steps of 1e-6 MW
+// and 1e-9 thousand MWh; nothing smaller than 10^-6 above 0 means anything
+// in MW, in thousand MWh or as a share.
+struct NumberRange {
+  std::string_view field;  // "N"
+  std::string_view unit;   // "MW", "thousand MWh"; "" for a share
+  bool zero;               // 0 is taken
+  double least;            // the least taken above 0
+  double most;
+  bool belowMost;  // `most` itself is not taken
+};
+
+inline constexpr double kLeastAboveZero = 1e-6;
+inline constexpr double kMostPower = 1e7;   // MW
+inline constexpr double kMostEnergy = 1e6;  // thousand MWh
+
+inline constexpr NumberRange kNumberRanges[] = {
+    {"N", "MW", true, kLeastAboveZero, kMostPower, false},
+    {"NG", "MW", true, kLeastAboveZero, kMostPower, false},
+    {"NP", "MW", true, kLeastAboveZero, kMostPower, false},
+    {"A", "thousand MWh", true, kLeastAboveZero, kMostEnergy, false},
+    {"AWINTER", "thousand MWh", true, kLeastAboveZero, kMostEnergy, false},
+    {"ASUMMER", "thousand MWh", true, kLeastAboveZero, kMostEnergy, false},
+    {"AMAX", "thousand MWh", true, kLeastAboveZero, kMostEnergy, false},
+    {"L", "MW", false, kLeastAboveZero, kMostPower, false},
+    {"η", "", false, kLeastAboveZero, 1.0, false},
+    {"K", "", false, kLeastAboveZero, 1.0, true},
+};
+
+// Whether the value lies in the range.
+bool InRange(const NumberRange& range, double value);
+
+// The range as messages and the manual give it: "0 or from 0.000001 to
+// 10000000 MW", "at least 0.000001 and below 1".
+std::string RangeText(const NumberRange& range);
 
 // The options of the placement of plants as given, before they are checked:
 // --plant and --pumped in the order given (each option's name and value),

@@ -1,6 +1,8 @@
 #include "plot/tables/placed_studies.h"
 
+#include "plan/finite_figures.h"
 #include "plan/rounding.h"
+#include "plot/read/plot_error.h"
 #include "plot/read/report_file.h"
 
 namespace loadgraph::plot {
@@ -32,6 +34,13 @@ PlacedDay PlaceDay(const Study& study, StudyDay day, const plan::PlacementOption
   placed.placed = plan::PlaceAll(*loads, RequestsOf(options, day), options.thermalMinimum);
   if (options.shave) {
     placed.shaving = plan::Shave(*loads, options.shave->level, options.shave->efficiency);
+  }
+  // Every output takes the placement's figures from here, and a figure that
+  // is not finite has no text a table or a picture could give it. The
+  // options' ranges keep them finite; should one not be, nothing is written.
+  if (!plan::AllFinite(*placed.placed) || (placed.shaving && !plan::AllFinite(*placed.shaving))) {
+    throw PlotError(ReportName(study.path) + ": the " + std::string(DayName(day)) +
+                    " day: the placement gives a figure that is not finite");
   }
   return placed;
 }

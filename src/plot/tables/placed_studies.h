@@ -55,7 +55,8 @@ inline constexpr const char* kNothingToShave = "nothing to shave";
 
 // Every day of every study placed as the options ask. A day that cannot be
 // placed adds a warning "NAME: warning: ..." naming the report, the day and
-// the first hour at fault.
+// the first hour at fault. Throws PlotError naming the report and the day
+// when a figure of a day placed is not finite.
 std::vector<PlacedStudy> PlaceStudies(std::span<const Study> studies,
                                       const plan::PlacementOptions& options,
                                       std::vector<std::string>& warnings);
