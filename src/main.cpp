@@ -3,8 +3,9 @@
 #include "run/run_load_study.h"
 
 int main(int argc, char** argv) {
-  const int answered = loadgraph::AnswerCommandLine(argc, argv);
+  loadgraph::GivenAnswers given;
+  const int answered = loadgraph::AnswerCommandLine(argc, argv, given);
   if (answered >= 0) return answered;
   loadgraph::StartConsole(argc, argv);
-  return loadgraph::EndLoadStudy(loadgraph::RunLoadStudy());
+  return loadgraph::EndLoadStudy(loadgraph::RunLoadStudy(given));
 }

@@ -23,16 +23,6 @@ void ShowHoursQuestion(const RecordSink& screen) {
   WriteFormat(screen, HoursQuestionFormat);
 }
 
-bool RegionAccepted(std::int32_t code) {
-  return code >= kFirstRegionCode && code <= kLastRegionCode;
-}
-bool PeakLoadAccepted(float load) {
-  return load >= kLowestPeakLoad && load <= kHighestPeakLoad;
-}
-bool PeakHoursAccepted(float hours) {
-  return hours >= kLowestPeakHours && hours <= kHighestPeakHours;
-}
-
 // The statuses that stop the dialogue: the input has ended, or reading it
 // failed, which asking again would only repeat without end.
 bool StopsTheDialogue(ReadStatus status) {
@@ -56,16 +46,29 @@ ReadStatus AskUntilAccepted(const RecordSink& screen, const KeyboardReader& keyb
   }
 }
 
+// A question whose answer was given is not asked: the field takes it.
+template <typename Value>
+ReadStatus Answer(const RecordSink& screen, const KeyboardReader& keyboard, bool given,
+                  Value givenValue, void (*show)(const RecordSink&), bool (*accepted)(Value),
+                  Value& field) {
+  if (!given) return AskUntilAccepted(screen, keyboard, show, accepted, field);
+  field = givenValue;
+  return kReadDone;
+}
+
 }  // namespace
 
 DialogueEnd AskInputs(const RecordSink& screen, const KeyboardReader& keyboard,
-                      std::int32_t& regionCode, float& peakLoad, float& peakHours) {
-  ReadStatus status =
-      AskUntilAccepted(screen, keyboard, ShowRegionQuestion, RegionAccepted, regionCode);
+                      std::int32_t& regionCode, float& peakLoad, float& peakHours,
+                      const GivenAnswers& given) {
+  ReadStatus status = Answer(screen, keyboard, given.regionGiven, given.regionCode,
+                             ShowRegionQuestion, RegionAccepted, regionCode);
   if (status != kReadDone) return {Question::region, status};
-  status = AskUntilAccepted(screen, keyboard, ShowLoadQuestion, PeakLoadAccepted, peakLoad);
+  status = Answer(screen, keyboard, given.peakLoadGiven, given.peakLoad, ShowLoadQuestion,
+                  PeakLoadAccepted, peakLoad);
   if (status != kReadDone) return {Question::peakLoad, status};
-  status = AskUntilAccepted(screen, keyboard, ShowHoursQuestion, PeakHoursAccepted, peakHours);
+  status = Answer(screen, keyboard, given.peakHoursGiven, given.peakHours, ShowHoursQuestion,
+                  PeakHoursAccepted, peakHours);
   if (status != kReadDone) return {Question::peakHours, status};
   return {Question::none, kReadDone};
 }

@@ -17,6 +17,27 @@ inline constexpr float kHighestPeakLoad = 120000.0f;
 inline constexpr float kLowestPeakHours = 4000.0f;
 inline constexpr float kHighestPeakHours = 8760.0f;
 
+inline bool RegionAccepted(std::int32_t code) {
+  return code >= kFirstRegionCode && code <= kLastRegionCode;
+}
+inline bool PeakLoadAccepted(float load) {
+  return load >= kLowestPeakLoad && load <= kHighestPeakLoad;
+}
+inline bool PeakHoursAccepted(float hours) {
+  return hours >= kLowestPeakHours && hours <= kHighestPeakHours;
+}
+
+// Answers given before the dialogue (on the command line), each accepted
+// already: the dialogue does not ask them and shows nothing for them.
+struct GivenAnswers {
+  bool regionGiven = false;
+  bool peakLoadGiven = false;
+  bool peakHoursGiven = false;
+  std::int32_t regionCode = 0;
+  float peakLoad = 0.0f;
+  float peakHours = 0.0f;
+};
+
 // The three questions in the order they are asked; none stands for a
 // dialogue whose three answers were all accepted.
 enum class Question : std::uint8_t { none, region, peakLoad, peakHours };
@@ -34,10 +55,12 @@ inline bool Completed(const DialogueEnd& end) {
 }
 
 // The three questions, each asked again from its first line until its answer
-// is readable and in range. The end of the input, or a keyboard read that
-// fails, stops the dialogue at once and leaves the fields as they stand:
-// zero, or the last refused answer of the question in hand.
+// is readable and in range; a given answer is stored instead of its
+// question. The end of the input, or a keyboard read that fails, stops the
+// dialogue at once and leaves the fields as they stand: zero, or the last
+// refused answer of the question in hand.
 DialogueEnd AskInputs(const RecordSink& screen, const KeyboardReader& keyboard,
-                      std::int32_t& regionCode, float& peakLoad, float& peakHours);
+                      std::int32_t& regionCode, float& peakLoad, float& peakHours,
+                      const GivenAnswers& given = {});
 
 }  // namespace loadgraph

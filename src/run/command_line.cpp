@@ -1,15 +1,19 @@
 #include "run/command_line.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "console/units/run_diagnostic.h"
 #include "console/units/units.h"
+#include "run/reader/integer_conversion.h"
+#include "run/reader/real_conversion.h"
 
 namespace loadgraph {
 namespace {
 
 constexpr char kUsage[] =
     "Usage: loadgraph [REPORT]\n"
+    "       loadgraph [--region R] [--maximum MW] [--hours H] [--] [REPORT]\n"
     "       loadgraph --help | --version\n"
     "\n"
     "loadgraph asks for the region of a power interconnection (1 north,\n"
@@ -17,6 +21,15 @@ constexpr char kUsage[] =
     "number of hours of use of that maximum, and writes a report of two\n"
     "tables: the annual graph of loads, and the daily load graphs of a winter\n"
     "and a summer day with their integral curves.\n"
+    "\n"
+    "An answer given as an option is not asked:\n"
+    "  --region R     1 to 4, or north, centre, south, far-south\n"
+    "  --maximum MW   the annual maximum load, 1000 to 120000 MW\n"
+    "  --hours H      the hours of use of the maximum, 4000 to 8760 h\n"
+    "The value follows as the next argument or after \"=\" (--hours=6000), and\n"
+    "is read as the answer would be. A value that cannot be read or lies\n"
+    "outside its range ends the program with status 4 before anything is\n"
+    "written. \"--\" ends the options.\n"
     "\n"
     "REPORT names the report file; without it the program asks for the name\n"
     "after the three answers. An existing file of that name is replaced.\n"
@@ -64,13 +77,148 @@ void NoteIgnoredArguments(int argc, char** argv) {
   WriteToStandardError("\r\n", 2);
 }
 
+// An option that answers a question: its name, what it expects (the words
+// of its usage error) and how its value is read into the given answers.
+struct AnswerOption {
+  std::string_view name;
+  std::string_view expected;
+  bool (*read)(std::string_view value, GivenAnswers& given);
+  bool GivenAnswers::*given;
+};
+
+// The regions by name, for --region.
+struct RegionName {
+  std::string_view name;
+  std::int32_t code;
+};
+constexpr RegionName kRegionNames[] = {{"north", 1}, {"centre", 2}, {"south", 3}, {"far-south", 4}};
+
+// Each value is read by the dialogue's own conversions and range tests; the
+// conversions take the whole text, so nothing may stand before or after it.
+bool ReadRegion(std::string_view value, GivenAnswers& given) {
+  for (const RegionName& region : kRegionNames) {
+    if (value == region.name) {
+      given.regionCode = region.code;
+      return true;
+    }
+  }
+  const IntegerResult code = ConvertInteger(value);
+  if (code.status != kReadDone || !RegionAccepted(code.value)) return false;
+  given.regionCode = code.value;
+  return true;
+}
+
+bool ReadPeakLoad(std::string_view value, GivenAnswers& given) {
+  const RealResult load = ConvertReal(value);
+  if (load.status != kReadDone || !PeakLoadAccepted(load.value)) return false;
+  given.peakLoad = load.value;
+  return true;
+}
+
+bool ReadPeakHours(std::string_view value, GivenAnswers& given) {
+  const RealResult hours = ConvertReal(value);
+  if (hours.status != kReadDone || !PeakHoursAccepted(hours.value)) return false;
+  given.peakHours = hours.value;
+  return true;
+}
+
+constexpr AnswerOption kAnswerOptions[] = {
+    {"--region", "the region, 1 to 4 or north, centre, south, far-south", ReadRegion,
+     &GivenAnswers::regionGiven},
+    {"--maximum", "the annual maximum load, 1000 to 120000 MW", ReadPeakLoad,
+     &GivenAnswers::peakLoadGiven},
+    {"--hours", "the hours of use of the maximum, 4000 to 8760 h", ReadPeakHours,
+     &GivenAnswers::peakHoursGiven},
+};
+
+void WriteError(std::string_view words) {
+  WriteToStandardError(words.data(), words.size());
+}
+
+// "loadgraph: --hours: expected the hours of use ..., found "9000"", or
+// found nothing when the value is missing, CR LF as the program's other
+// lines on standard error; returns the exit status of a bad option.
+int RefuseValue(const AnswerOption& option, const char* found) {
+  WriteError("loadgraph: ");
+  WriteError(option.name);
+  WriteError(": expected ");
+  WriteError(option.expected);
+  WriteError(", found");
+  if (found != nullptr) {
+    NoteArgument(found);
+  } else {
+    WriteError(" nothing");
+  }
+  WriteError("\r\n");
+  return kBadOptionStatus;
+}
+
+// A question answered twice: neither answer is taken over the other.
+int RefuseRepeat(const AnswerOption& option) {
+  WriteError("loadgraph: ");
+  WriteError(option.name);
+  WriteError(": given more than once\r\n");
+  return kBadOptionStatus;
+}
+
+// The option an argument is, with `value` at its text after "=" when it has
+// one, or nullptr when the argument is no option.
+const AnswerOption* OptionOf(const char* argument, const char*& value) {
+  const std::string_view text(argument);
+  for (const AnswerOption& option : kAnswerOptions) {
+    if (!text.starts_with(option.name)) continue;
+    const std::string_view rest = text.substr(option.name.size());
+    if (rest.empty()) {
+      value = nullptr;
+      return &option;
+    }
+    if (rest.front() == '=') {
+      value = argument + option.name.size() + 1;
+      return &option;
+    }
+  }
+  return nullptr;
+}
+
+// Takes the option at argv[at] and its value, which may be the next
+// argument (then `at` moves past it). Returns -1, or the exit status of a
+// bad option.
+int TakeOption(const AnswerOption& option, const char* value, int argc, char** argv, int& at,
+               GivenAnswers& given) {
+  if (value == nullptr) {
+    if (at + 1 >= argc) return RefuseValue(option, nullptr);
+    value = argv[++at];
+  }
+  if (given.*option.given) return RefuseRepeat(option);
+  if (!option.read(value, given)) return RefuseValue(option, value);
+  given.*option.given = true;
+  return -1;
+}
+
 }  // namespace
 
-int AnswerCommandLine(int argc, char** argv) {
+int AnswerCommandLine(int& argc, char** argv, GivenAnswers& given) {
   if (argc == 2 && std::strcmp(argv[1], "--help") == 0) return Answer(kUsage, sizeof kUsage - 1);
   if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
     return Answer(kVersion, sizeof kVersion - 1);
   }
+  // The other arguments move down over the options, keeping their order.
+  int kept = 1;
+  bool optionsEnded = false;
+  for (int at = 1; at < argc; ++at) {
+    const char* value = nullptr;
+    const AnswerOption* option = optionsEnded ? nullptr : OptionOf(argv[at], value);
+    if (option != nullptr) {
+      const int status = TakeOption(*option, value, argc, argv, at, given);
+      if (status >= 0) return status;
+    } else if (!optionsEnded && std::strcmp(argv[at], "--") == 0) {
+      optionsEnded = true;
+    } else {
+      argv[kept++] = argv[at];
+    }
+  }
+  argc = kept;
+  argv[argc] = nullptr;
   if (argc > 2) NoteIgnoredArguments(argc, argv);
   return -1;
 }

@@ -34,9 +34,9 @@ void NoteUnfinishedDialogue(const DialogueEnd& dialogue) {
 
 // The stages of a run on a given study record, which must be zero at the
 // start.
-DialogueEnd RunLoadStudy(LoadStudy& study) {
+DialogueEnd RunLoadStudy(LoadStudy& study, const GivenAnswers& given) {
   const DialogueEnd dialogue = AskInputs(BeginOutput(ConsoleUnit), KeyboardFor(KeyboardUnit),
-                                         study.regionCode, study.peakLoad, study.peakHours);
+                                         study.regionCode, study.peakLoad, study.peakHours, given);
   // Without all three answers there is no study to report: the report unit
   // is never connected, so no file is created or emptied and no device is
   // opened.
@@ -65,8 +65,8 @@ int EndLoadStudy(const DialogueEnd& dialogue, const LoadStudy& study) {
 
 }  // namespace
 
-DialogueEnd RunLoadStudy() {
-  return RunLoadStudy(theStudy);
+DialogueEnd RunLoadStudy(const GivenAnswers& given) {
+  return RunLoadStudy(theStudy, given);
 }
 
 int EndLoadStudy(const DialogueEnd& dialogue) {

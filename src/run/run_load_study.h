@@ -7,11 +7,12 @@ namespace loadgraph {
 // The exit status of a run whose dialogue stopped before its last answer.
 inline constexpr int kUnfinishedDialogueStatus = 3;
 
-// One run on the run's own study record, zero at the start: the dialogue,
-// the calculation of the study, then the annual table and the daily table.
-// A dialogue that stops before its last answer ends the run there, before
-// the report unit is connected. The caller ends the run with EndLoadStudy.
-DialogueEnd RunLoadStudy();
+// One run on the run's own study record, zero at the start: the dialogue
+// (which does not ask the given answers), the calculation of the study, then
+// the annual table and the daily table. A dialogue that stops before its
+// last answer ends the run there, before the report unit is connected. The
+// caller ends the run with EndLoadStudy.
+DialogueEnd RunLoadStudy(const GivenAnswers& given);
 
 // Closes the channels (EndOfRun) and gives the exit status. After an
 // unfinished dialogue, one line on standard error says at which question

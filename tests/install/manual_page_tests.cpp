@@ -65,7 +65,8 @@ TEST(ManualPageTest, TitleLineNamesTheProjectVersion) {
 
 // Each entry must appear in the page source: the numbers the program
 // prints, the device names with the Linux devices behind them, the
-// question it asks, how a report file is read, the options and how a file
+// question it asks, how a report file is read, the options (the answers'
+// with their ranges, their usage error and its exit status) and how a file
 // of an option's name is named, the print command as it is started, the
 // locale variables and the pages it refers to.
 TEST(ManualPageTest, NamesEveryDiagnosticDeviceAndTheQuestion) {
@@ -106,6 +107,12 @@ TEST(ManualPageTest, NamesEveryDiagnosticDeviceAndTheQuestion) {
       "1000 to 120000",
       "4000 to 8760",
       ".B \\-\\-help",
+      ".BI \\-\\-region \" region\"",
+      ".BI \\-\\-maximum \" mw\"",
+      ".BI \\-\\-hours \" hours\"",
+      ".BR far\\-south",
+      "loadgraph: \\-\\-hours: expected the hours of use of the maximum, 4000 to 8760 h, found",
+      "exit status 4",
       ".B \\-\\-version",
       ".BR ./\\-\\-help",
       ".BR \"lp \\-t loadgraph\"",

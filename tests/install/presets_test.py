@@ -97,6 +97,12 @@ FIRST_COMMAND = re.compile(
 SECOND_COMMAND = re.compile(r'cmake --workflow --preset (\S+)')
 
 
+def test_command():
+    """The set-up's command that runs the tests: the first cmake command
+    after the build command (the first picture's commands stand between)."""
+    return next((line for line in setup_commands()[1:] if line.startswith('cmake ')), '')
+
+
 class PresetsWithoutTests(unittest.TestCase):
     def setUp(self):
         self.scratch = tempfile.mkdtemp(prefix='loadgraph-presets-')
@@ -117,7 +123,7 @@ class PresetsWithoutTests(unittest.TestCase):
                 self.assertIn('No tests were found', tested.stdout)
 
     def test_the_readme_workflow_configures_builds_and_tests(self):
-        command = SECOND_COMMAND.fullmatch(setup_commands()[1])
+        command = SECOND_COMMAND.fullmatch(test_command())
         self.assertIsNotNone(command, setup_commands())
         result = run([CMAKE, '--workflow', '--preset', command[1]], self.scratch)
         steps = [line.split(': ', 1)[1].split(' preset ')[0]
@@ -176,7 +182,7 @@ class ReadmeCommands(unittest.TestCase):
         self.assertIn('Total Tests: 0', listed.stdout)
 
     def test_ci_runs_the_second_command_as_written(self):
-        second = setup_commands()[1]
+        second = test_command()
         ci_lines = [line.strip() for line in read_source('.ci/run').splitlines()]
         self.assertIn(second, ci_lines)
 

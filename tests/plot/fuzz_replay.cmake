@@ -15,5 +15,5 @@ foreach(kind report command_line)
   add_test(NAME plot_fuzz_${kind}_replay
            COMMAND plot-fuzz-replay ${kind} ${LOADGRAPH_FUZZ_DIR}/corpus/plot_${kind}_fuzz
                    ${LOADGRAPH_FUZZ_DIR}/regressions/plot_${kind}_fuzz)
-  set_tests_properties(plot_fuzz_${kind}_replay PROPERTIES LABELS "unit;plot")
+  set_tests_properties(plot_fuzz_${kind}_replay PROPERTIES LABELS "${LOADGRAPH_TEST_LABELS}")
 endforeach()

@@ -76,9 +76,10 @@ TEST(ManualPage, DescribesEveryOptionOfTheHelp) {
   }
   EXPECT_GE(options, 9);
   for (const char* example :
-       {"loadgraph-plot report.txt -o report.pdf", "loadgraph-plot north.txt south.txt -o both.pdf",
-        "loadgraph-plot --summary north.txt south.txt",
-        "loadgraph-plot north.txt south.txt -o studies.xlsx"}) {
+       {"loadgraph-plot doc/examples/report.txt -o report.pdf",
+        "loadgraph-plot doc/examples/north.txt doc/examples/south.txt -o both.pdf",
+        "loadgraph-plot --summary doc/examples/north.txt doc/examples/south.txt",
+        "loadgraph-plot doc/examples/north.txt doc/examples/south.txt -o studies.xlsx"}) {
     EXPECT_NE(page.find(InPage(example)), std::string::npos) << example;
   }
 }
@@ -130,12 +131,26 @@ TEST(ManualPage, StatesTheRangesOfThePlacementsNumbers) {
   }
 }
 
+// The sample report that the worked example reads, named as the program
+// names it (by its file's name, as no inputs reproduce it).
+Study WorkedExampleSample() {
+  std::vector<std::string> warnings;
+  Study study = ParseReport(ReadFile(loadgraph::testing::SourceDir() / "doc/examples/ex.txt"),
+                            "ex.txt", warnings);
+  study.path = "ex.txt";
+  return study;
+}
+
 // The rows of the worked example of placing plants that the page shows are
-// those the program writes for the runs it names, and the header it gives
-// (broken over lines) is the table's.
+// those the program writes for the runs it names on the sample report,
+// whose winter day is the example's day, and the header it gives (broken
+// over lines) is the table's.
 TEST(ManualPage, ShowsTheWorkedExampleAsTheProgramWritesIt) {
   const std::string page = Page();
-  const std::vector<Study> studies{test::WorkedExampleStudy("ex.txt")};
+  const std::vector<Study> studies{WorkedExampleSample()};
+  for (std::size_t h = 0; h < 24; ++h) {
+    EXPECT_EQ(studies[0].winterHourly[h], test::kWorkedExampleDay[h]) << "hour " << h + 1;
+  }
   const std::vector<std::string> runs[] = {
       {"--table", "plants", "--plant", "first:250:1.5", "--plant", "second:150:1.25",
        "--thermal-minimum", "0.8"},
@@ -161,7 +176,7 @@ TEST(ManualPage, ShowsTheWorkedExampleAsTheProgramWritesIt) {
     }
     EXPECT_GT(shown, 0);
   }
-  EXPECT_NE(page.find(InPage("ex.txt --table plants --plant first:250:1.5 \\e\n"
+  EXPECT_NE(page.find(InPage("doc/examples/ex.txt --table plants --plant first:250:1.5 \\e\n"
                              "    --plant second:150:1.25 --thermal-minimum 0.8\n")),
             std::string::npos);
   const std::size_t header = page.find("\nstudy,day,order,");

@@ -214,5 +214,52 @@ TEST(AskInputsFailures, LineTooLongAsksAgain) {
   EXPECT_EQ(peakHours, 7000.0f);
 }
 
+// Answers given before the dialogue: their questions are not shown, the
+// fields take the given values, and the input ending at a question that is
+// left still names that question.
+TEST(AskInputsGiven, AsksOnlyTheQuestionsLeft) {
+  struct Case {
+    GivenAnswers given;
+    std::vector<std::string> lines;
+    const char* shown;
+    Question stoppedAt;
+  };
+  const Case cases[] = {
+      {{.regionGiven = true, .regionCode = 3}, {"500", "1000", "4000"}, "LLH", Question::none},
+      {{.peakLoadGiven = true, .peakLoad = 1000.0f}, {"3", "4000"}, "RH", Question::none},
+      {{.peakHoursGiven = true, .peakHours = 4000.0f}, {"3", "1000"}, "RL", Question::none},
+      {{.regionGiven = true,
+        .peakLoadGiven = true,
+        .peakHoursGiven = true,
+        .regionCode = 3,
+        .peakLoad = 1000.0f,
+        .peakHours = 4000.0f},
+       {},
+       "",
+       Question::none},
+      {{.regionGiven = true, .peakHoursGiven = true, .regionCode = 3, .peakHours = 4000.0f},
+       {},
+       "L",
+       Question::peakLoad},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    RecordCapture screen;
+    MemoryKeyboard keyboard = KeyboardOf(c.lines);
+    std::int32_t regionCode = 0;
+    float peakLoad = 0.0f;
+    float peakHours = 0.0f;
+    const DialogueEnd end = AskInputs(CaptureSink(screen), ReaderOf(keyboard), regionCode, peakLoad,
+                                      peakHours, c.given);
+    EXPECT_EQ(QuestionsShown(screen), c.shown);
+    EXPECT_EQ(end.stoppedAt, c.stoppedAt);
+    EXPECT_EQ(regionCode, 3);
+    if (c.stoppedAt == Question::none) {
+      EXPECT_EQ(peakLoad, 1000.0f);
+      EXPECT_EQ(peakHours, 4000.0f);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace loadgraph

@@ -40,11 +40,14 @@ std::string ProgramPath() {
   return Directory("LOADGRAPH_BUILD", LOADGRAPH_E2E_BUILD_DIR) + "/loadgraph";
 }
 
+std::string SourceFile(const std::string& path) {
+  const std::string full = Directory("LOADGRAPH_SOURCE", LOADGRAPH_E2E_SOURCE_DIR) + "/" + path;
+  if (!FileExists(full)) throw std::runtime_error("missing file of the sources " + full);
+  return ReadFile(full);
+}
+
 std::string TestData(const std::string& name) {
-  const std::string path =
-      Directory("LOADGRAPH_SOURCE", LOADGRAPH_E2E_SOURCE_DIR) + "/tests/run/data/" + name;
-  if (!FileExists(path)) throw std::runtime_error("missing test data " + path);
-  return ReadFile(path);
+  return SourceFile("tests/run/data/" + name);
 }
 
 bool FileExists(const std::string& path) {

@@ -20,7 +20,9 @@ namespace loadgraph::e2e {
 
 // The program under test, from the build directory the tests run for.
 std::string ProgramPath();
-// A file of the test data kept with the sources, read whole.
+// A file of the sources (its path from the root of the tree), and one of
+// the test data kept with them (tests/run/data), read whole.
+std::string SourceFile(const std::string& path);
 std::string TestData(const std::string& name);
 
 using testing::ReadFile;

@@ -242,6 +242,30 @@ TEST(E2eTerminal, AnswersFromAFile) {
   EXPECT_FALSE(FileExists(dir.File("r.txt")));
 }
 
+// Answers given as options are not asked on the terminal either: the
+// question left is the first thing on the screen, and with all three given
+// the screen stays empty.
+TEST(E2eTerminal, AnswersGivenAsOptionsAreNotAsked) {
+  ScratchDir dir;
+  TerminalRun terminal(dir, {"--region", "centre", "--maximum=50000", "r.txt"}, "C");
+  Script s;
+  s.Show(Cp866(OnDevice(HoursQuestion(), Front::kNothing)) + kNewAnswerLine);
+  s.Type("6000\n");
+  const Outcome run = s.Play(terminal);
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.errors, "");
+  EXPECT_TRUE(SameBytes(run.screen, s.screen()));
+  EXPECT_TRUE(SameBytes(ReadFile(dir.File("r.txt")), ReferenceReport()));
+
+  ScratchDir allGiven;
+  TerminalRun silent(allGiven, {"--region", "2", "--maximum", "50000", "--hours", "6000", "r.txt"},
+                     "C");
+  const Outcome quiet = Script().Play(silent);
+  EXPECT_EQ(quiet.exitStatus, 0);
+  EXPECT_EQ(quiet.screen, "");
+  EXPECT_TRUE(SameBytes(ReadFile(allGiven.File("r.txt")), ReferenceReport()));
+}
+
 // A typed line longer than one keyboard read (132 bytes) is unreadable as a
 // whole: the region menu comes once, and the next answer is a new line.
 TEST(E2eTerminal, LineLongerThanOneRead) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "calc/load_study.h"
 #include "calc/ranking.h"
 #include "console/format/format_capture.h"
+#include "support/scratch.h"
 
 namespace loadgraph {
 namespace {
@@ -143,6 +145,42 @@ TEST(ReportTables, AnnualRowsPlaceTheirFields) {
             ToCp866(u8"                    │   1   │  120000. │   95000.  │"));
   EXPECT_EQ(capture.records[19].bytes,
             ToCp866(u8"                    │  12   │    1235. │       1.  │"));
+}
+
+// The sample report of the worked example of placing plants
+// (doc/examples/ex.txt): the centre at 1000 MW and 6000 hours of use with the
+// example's day as its winter day. Its winter hours are taken from the
+// sample itself (the companion's manual test holds them against the
+// example); everything else, the winter curve included, must be what the
+// report tables write for that study. On a difference the bytes they write
+// are left in the build tree, to be copied over the sample.
+TEST(ReportTables, WorkedExampleSampleIsWrittenByTheTables) {
+  const std::string sample = testing::ReadFile(std::string(EXAMPLES_DIR) + "/ex.txt");
+  ASSERT_FALSE(sample.empty());
+  LoadStudy study = ComputedLoadStudy(2, 1000.0f, 6000.0f);
+  std::istringstream lines(sample);
+  int hour = 0;
+  for (std::string line; std::getline(lines, line) && hour < 24;) {
+    // An hour row: "  │  k  │  winter. │ ...", the bar a code page 866 byte.
+    if (line.size() < 20 || line[2] != '\xb3') continue;
+    const std::string number = line.substr(3, 3);
+    if (number.find_first_not_of(' ') == std::string::npos ||
+        number.find_first_not_of(" 0123456789") != std::string::npos) {
+      continue;
+    }
+    ++hour;
+    ASSERT_EQ(std::stoi(number), hour) << line;
+    study.winterHourly(hour) = std::stof(line.substr(9, 9));
+  }
+  ASSERT_EQ(hour, 24);
+  RankDescending(&study.winterHourly(1), &study.winterRank(1), 24, 1, 24);
+  ComputeIntegralCurves(study);
+  const std::string written = FileBytes(WriteReport(study));
+  if (written != sample) {
+    const std::string left = std::string(EXAMPLES_BUILD_DIR) + "/ex.txt";
+    std::ofstream(left, std::ios::binary) << written;
+    ADD_FAILURE() << "doc/examples/ex.txt is not what the tables write; they wrote " << left;
+  }
 }
 
 }  // namespace
