@@ -32,8 +32,9 @@ float StartEnergy(const OneBased<float, 24>& hourly, const OneBased<std::int32_t
 }
 
 // One day's curve. The running energy is stored as a float after every
-// step: each point's energy is the sum of the rounded steps before it, as
-// the curve has always been accumulated.
+// step, so each point's energy is the sum of the rounded steps before it:
+// the report prints that running sum, whose last digits can differ from
+// those of the exact sum rounded once.
 void ComputeIntegralCurve(const OneBased<float, 24>& hourly, const OneBased<std::int32_t, 24>& rank,
                           float& energy, OneBased<IntegralCurvePoint, 24>& curve) {
   energy = StartEnergy(hourly, rank);

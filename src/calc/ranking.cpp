@@ -6,8 +6,8 @@
 namespace loadgraph {
 namespace {
 
-// The most indices a ranking takes: the size of the working array the
-// ranking has always been defined on.
+// The most indices a ranking takes: the ranking is defined on a working
+// array of 100 values, and an index beyond it is left out (see below).
 constexpr std::int32_t kWorkingSize = 100;
 
 // a counts as at least b; a NaN is below every number and equal to a NaN.

@@ -212,9 +212,9 @@ TEST(FindModelLimits, InReportsFromElsewhere) {
       << both[1];
 }
 
-// The monthly means imply other hours of use than were asked; the issue's
-// figures, worked out by hand from the printed means, and the summary's
-// rows of the asked inputs.
+// The monthly means imply other hours of use than were asked: figures
+// worked out by hand from the printed means, and the summary's rows of the
+// asked inputs.
 TEST(SummaryFigures, ImplyTheHoursWorkedOutByHand) {
   const struct {
     StudyInputs inputs;

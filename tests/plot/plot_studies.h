@@ -70,8 +70,8 @@ inline Study WorkedExampleStudy(std::string path, std::string name = "") {
   return study;
 }
 
-// The report of zeros that an older loadgraph gave when the input ended at
-// once (kept as tests/run/data/report_zero.cp866).
+// The study of the report whose every number is zero, in loadgraph's form
+// but reproduced by no inputs (tests/run/data/report_zero.cp866).
 inline Study ZeroStudy() {
   Study study;
   study.path = "zero.txt";

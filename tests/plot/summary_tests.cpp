@@ -45,8 +45,7 @@ TEST(SummaryFigures, EqualThoseWorkedOutFromTheTables) {
   }
 }
 
-// The report of zeros (an older loadgraph wrote it when the input ended at
-// once): every ratio has the divisor zero.
+// The report whose every number is zero: every ratio has the divisor zero.
 TEST(SummaryFigures, RatiosOverZeroAreUndefined) {
   const StudyFigures f = ComputeFigures(Golden("zero"));
   EXPECT_EQ(f.winter.peak, 0);

@@ -155,8 +155,8 @@ def main():
             found, asterisks = check_report(tools, path, answers, scratch)
             failures += found
             asterisk_reports += name in ASTERISK_CASES and asterisks > 0
-    # Those cases are there for their asterisks; one that no longer shows any
-    # would test nothing of them.
+    # Those cases are there for their asterisks; one that shows none tests
+    # nothing of them.
     if asterisk_reports < len(ASTERISK_CASES):
         failures.append('only %d of the reports of asterisks show any' % asterisk_reports)
     for failure in failures:
