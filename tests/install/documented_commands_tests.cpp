@@ -187,7 +187,9 @@ void RunAsWritten(const std::string& file, const std::vector<Block>& blocks) {
     child.input.bytes = kTypedAnswers;
     const CommandResult result = RunChild(child);
     EXPECT_EQ(result.exitStatus, 0) << result.err;
-    if (command.session) EXPECT_TRUE(PrintsWhatIsShown(command, result.out));
+    if (command.session) {
+      EXPECT_TRUE(PrintsWhatIsShown(command, result.out));
+    }
   }
   if (skipped > 0) {
     const char* ci = std::getenv("CI");
