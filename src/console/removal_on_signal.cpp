@@ -76,6 +76,19 @@ void PutBackDispositions() {
 
 }  // namespace
 
+sigset_t HoldEndingSignals() {
+  sigset_t held;
+  sigemptyset(&held);
+  ForEachEndingSignal([&](int signal) { sigaddset(&held, signal); });
+  sigset_t saved;
+  sigprocmask(SIG_BLOCK, &held, &saved);
+  return saved;
+}
+
+void ReleaseEndingSignals(const sigset_t& saved) {
+  sigprocmask(SIG_SETMASK, &saved, nullptr);
+}
+
 int RemoveOnSignal(const RemovalCalls& calls, int folder, const char* name, int flags) {
   const std::size_t length = std::strlen(name);
   if (length >= kRemovalNameRoom) return -1;

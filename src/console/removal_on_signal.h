@@ -42,4 +42,11 @@ int RemoveOnSignal(const RemovalCalls& calls, int folder, const char* name, int 
 // is no note.
 void ForgetRemoval(int slot);
 
+// For a file whose name the system makes with it (mkostemp, mkdtemp), which
+// cannot be noted before it exists: the signals a note catches are held
+// back from before the file is made until it is noted, and then take
+// effect. Hold returns the mask to put back with Release.
+sigset_t HoldEndingSignals();
+void ReleaseEndingSignals(const sigset_t& saved);
+
 }  // namespace loadgraph
