@@ -94,14 +94,14 @@ const SeamCase kCases[] = {
      false},
     {"NameNotTaken", [] { gPlatform.renameNoReplace = &RenameNoReplaceFailing; }, EXDEV, false, 1,
      "F6421: CLOSE\\(r.txt\\)\r\n- the system refused the write, error 18\r\n", false},
-    {"NewFileNotMadeForAnExistingOne", [] { gPlatform.openat = &OpenatFailing; }, EACCES, true,
-     0, "^$", true},
+    {"NewFileNotMadeForAnExistingOne", [] { gPlatform.openat = &OpenatFailing; }, EACCES, true, 0,
+     "^$", true},
     {"NewFileNotMadeForAMissingOne", [] { gPlatform.openat = &OpenatFailing; }, EACCES, false, 0,
      "^$", true},
     {"NoPathForTheName", [] { gPlatform.realpath = &RealpathFailing; }, ENOMEM, true, 0, "^$",
      true},
-    {"NoLettersForTheName", [] { gPlatform.getrandom = &GetrandomFailing; }, ENOSYS, true, 0,
-     "^$", true},
+    {"NoLettersForTheName", [] { gPlatform.getrandom = &GetrandomFailing; }, ENOSYS, true, 0, "^$",
+     true},
     {"OwnerNotGiven", [] { gPlatform.fchown = &FchownFailing; }, EPERM, true, 0, "^$", false},
 };
 
