@@ -58,12 +58,18 @@ void CatchEndingSignals() {
   // No second signal runs the handler again while it removes the files.
   sigemptyset(&action.sa_mask);
   ForEachEndingSignal([&](int signal) { sigaddset(&action.sa_mask, signal); });
+  // Installed and asked in one call: a disposition other than the default
+  // (an ignore, a handler of the program's) is put back at once, while the
+  // signals are held, so that an ignored one that comes meanwhile is
+  // dropped as ignored.
+  const sigset_t held = HoldEndingSignals();
   ForEachEndingSignal([&](int signal) {
     struct sigaction& saved = gRemovals.saved[signal];
-    gRemovals.caught[signal] = gRemovals.calls.sigaction(signal, nullptr, &saved) == 0 &&
-                               saved.sa_handler == SIG_DFL && (saved.sa_flags & SA_SIGINFO) == 0 &&
-                               gRemovals.calls.sigaction(signal, &action, nullptr) == 0;
+    if (gRemovals.calls.sigaction(signal, &action, &saved) != 0) return;
+    gRemovals.caught[signal] = saved.sa_handler == SIG_DFL && (saved.sa_flags & SA_SIGINFO) == 0;
+    if (!gRemovals.caught[signal]) gRemovals.calls.sigaction(signal, &saved, nullptr);
   });
+  ReleaseEndingSignals(held);
 }
 
 void PutBackDispositions() {

@@ -146,8 +146,16 @@ bool AwaitedElsewhere(int folder, const char* part) {
 
 bool ReplaceThroughNewFile(const char* name, UnitChannel& channel) {
   struct stat old;
+  struct stat named;
+  if (gPlatform.fstat(channel.handle, &old) != 0 || gPlatform.lstat(name, &named) != 0) {
+    return false;
+  }
+  // A name that is no link is in its own folder, whatever links lead to the
+  // folder; a link's file is found with every link followed.
   char path[PATH_MAX];
-  if (gPlatform.fstat(channel.handle, &old) != 0 || gPlatform.realpath(name, path) == nullptr) {
+  if (!S_ISLNK(named.st_mode)) {
+    std::strcpy(path, name);
+  } else if (gPlatform.realpath(name, path) == nullptr) {
     return false;
   }
   const char* folderPath = nullptr;
