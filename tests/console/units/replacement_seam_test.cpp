@@ -70,8 +70,9 @@ struct SeamCase {
   int error;
   bool existing;
   int status;
-  const char* diagnostic;  // a pattern of standard error
-  bool inPlace;            // the run ends well, the report written in place
+  const char* diagnostic;    // a pattern of standard error
+  bool inPlace;              // the run ends well, the report written in place
+  bool throughLink = false;  // r.txt is a symbolic link to t.txt
 };
 
 void PrintTo(const SeamCase& c, std::ostream* out) {
@@ -98,8 +99,8 @@ const SeamCase kCases[] = {
      "^$", true},
     {"NewFileNotMadeForAMissingOne", [] { gPlatform.openat = &OpenatFailing; }, EACCES, false, 0,
      "^$", true},
-    {"NoPathForTheName", [] { gPlatform.realpath = &RealpathFailing; }, ENOMEM, true, 0, "^$",
-     true},
+    {"NoPathForTheLinksFile", [] { gPlatform.realpath = &RealpathFailing; }, ENOMEM, true, 0, "^$",
+     true, true},
     {"NoLettersForTheName", [] { gPlatform.getrandom = &GetrandomFailing; }, ENOSYS, true, 0, "^$",
      true},
     {"OwnerNotGiven", [] { gPlatform.fchown = &FchownFailing; }, EPERM, true, 0, "^$", false},
@@ -113,7 +114,7 @@ class ReplacementSeam : public ::testing::TestWithParam<SeamCase> {
   }
   void TearDown() override {
     gPlatform = kSystemCalls;
-    chdir("/");
+    EXPECT_EQ(chdir("/"), 0);
   }
   std::set<std::string> Names() const {
     std::set<std::string> names;
@@ -149,8 +150,11 @@ std::string Report() {
 
 TEST_P(ReplacementSeam, LeavesTheOldReportOrWritesInPlace) {
   const SeamCase& c = GetParam();
+  const std::set<std::string> names =
+      c.throughLink ? std::set<std::string>{"r.txt", "t.txt"} : std::set<std::string>{"r.txt"};
   if (c.existing) {
-    testing::WriteFile("r.txt", kOld);
+    testing::WriteFile(c.throughLink ? "t.txt" : "r.txt", kOld);
+    if (c.throughLink) fs::create_symlink("t.txt", "r.txt");
     ASSERT_EQ(chown("r.txt", 65534, 65534), 0);
   }
   struct stat before {};
@@ -159,14 +163,16 @@ TEST_P(ReplacementSeam, LeavesTheOldReportOrWritesInPlace) {
   EXPECT_EXIT(WriteReportAndEnd(c.standIn), ::testing::ExitedWithCode(c.status), c.diagnostic);
   if (c.status != 0) {
     EXPECT_EQ(testing::ReadFile("r.txt"), c.existing ? kOld : "");
-    EXPECT_EQ(Names(), c.existing ? std::set<std::string>{"r.txt"} : std::set<std::string>{});
+    EXPECT_EQ(Names(), c.existing ? names : std::set<std::string>{});
     return;
   }
   EXPECT_EQ(testing::ReadFile("r.txt"), Report());
-  EXPECT_EQ(Names(), std::set<std::string>{"r.txt"});
+  EXPECT_EQ(Names(), names);
   struct stat after {};
   stat("r.txt", &after);
-  if (c.existing) EXPECT_EQ(after.st_ino == before.st_ino, c.inPlace);
+  if (c.existing) {
+    EXPECT_EQ(after.st_ino == before.st_ino, c.inPlace);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(ReplacementSeam, ReplacementSeam, ::testing::ValuesIn(kCases),
