@@ -198,10 +198,12 @@ bool TakeNameThroughNewFile(const char* name, std::size_t length, UnitChannel& c
 }
 
 bool FinishNewFile(UnitChannel& channel, Failure& failure) {
-  const int error = channel.failed ? 0 : PutInPlace(channel);
+  // A run that a diagnostic stopped, on any unit, has no complete report.
+  const bool complete = !channel.failed && !Console().stopped;
+  const int error = complete ? PutInPlace(channel) : 0;
   if (channel.ownsHandle) gPlatform.close(channel.handle);
   channel.ownsHandle = false;
-  if (channel.failed || error != 0) {
+  if (!complete || error != 0) {
     gPlatform.unlinkat(channel.folder, channel.temporaryName, 0);
   }
   ForgetRemoval(channel.removal);

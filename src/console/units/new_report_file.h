@@ -29,9 +29,9 @@ bool ReplaceThroughNewFile(const char* name, UnitChannel& channel);
 bool TakeNameThroughNewFile(const char* name, std::size_t length, UnitChannel& channel);
 
 // At the end of the run, after the last block: a complete report is put on
-// the disk and given its name; a failed one, or any failure now, removes
-// the new file. Either way the handle and the folder are closed. Returns
-// false with the failure to report.
+// the disk and given its name; a failed one, one of a run that a diagnostic
+// stopped, or any failure now, removes the new file. Either way the handle and the folder are
+// closed. Returns false with the failure to report.
 bool FinishNewFile(UnitChannel& channel, Failure& failure);
 
 }  // namespace loadgraph

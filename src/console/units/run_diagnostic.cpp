@@ -131,6 +131,7 @@ void WriteRunDiagnostic(Statement statement, const char* name, std::size_t nameL
 void StopRun(Statement statement, const char* name, std::size_t nameLength,
              const Failure& failure) {
   WriteRunDiagnostic(statement, name, nameLength, failure);
+  Console().stopped = true;
   EndOfRun();
   LeaveProcess(1);
 }

@@ -112,6 +112,9 @@ struct ConsoleState {
   bool localeChecked;
   bool utf8Locale;
   bool ending;
+  // A diagnostic has stopped the run: its reports are not complete, and no
+  // new file takes the name of an old one.
+  bool stopped;
   int argc;
   char** argv;
   int nextArgument;

@@ -175,6 +175,39 @@ TEST_P(ReplacementSeam, LeavesTheOldReportOrWritesInPlace) {
   }
 }
 
+ssize_t ScreenFailing(int fd, const void* bytes, std::size_t length) {
+  if (fd == kStdout) return FailWith(gError);
+  return ::write(fd, bytes, length);
+}
+
+[[noreturn]] void WriteReportThenTheScreen() {
+  char program[] = "probe", name[] = "r.txt";
+  char* argv[] = {program, name, nullptr};
+  StartConsole(2, argv);
+  for (int i = 0; i < 3; ++i) {
+    const RecordSink sink = BeginOutput(ReportUnit);
+    AppendText(sink, std::string(1100, 'a'));
+    EndRecord(sink, true);
+  }
+  gError = EIO;
+  gPlatform.write = &ScreenFailing;
+  const RecordSink screen = BeginOutput(ConsoleUnit);
+  AppendText(screen, " menu");
+  EndRecord(screen, true);
+  std::exit(EndOfRun());
+}
+
+// A failure on another unit while the report is under way (here the
+// screen's) stops the run, which then has no complete report: the old one
+// stays.
+TEST_F(ReplacementSeam, RunStoppedElsewhereLeavesTheOldReport) {
+  testing::WriteFile("r.txt", kOld);
+  EXPECT_EXIT(WriteReportThenTheScreen(), ::testing::ExitedWithCode(1),
+              "F6421: WRITE\\(CON\\)\r\n- input/output error");
+  EXPECT_EQ(testing::ReadFile("r.txt"), kOld);
+  EXPECT_EQ(Names(), std::set<std::string>{"r.txt"});
+}
+
 INSTANTIATE_TEST_SUITE_P(ReplacementSeam, ReplacementSeam, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
