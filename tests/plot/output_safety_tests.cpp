@@ -8,9 +8,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <thread>
 
 #include "plot/output_fixture.h"
+#include "plot/required_tool.h"
 
 namespace loadgraph::plot::testing {
 namespace {
@@ -158,10 +160,9 @@ TEST_F(OutputSafety, SignalWhileWritingKeepsInheritedIgnores) {
     std::vector<std::string> launcher;
     int status;
   } cases[] = {
-      {SIGHUP, false, {"nohup"}, 0},
-      {SIGINT, true, {}, 0},
-      {SIGHUP, false, {}, 128 + SIGHUP},
-      {SIGTERM, false, {}, 128 + SIGTERM},
+      {SIGHUP, false, {"nohup"}, 0},       {SIGINT, true, {}, 0},
+      {SIGHUP, false, {}, 128 + SIGHUP},   {SIGTERM, false, {}, 128 + SIGTERM},
+      {SIGUSR1, false, {}, 128 + SIGUSR1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message()
@@ -297,6 +298,33 @@ TEST_F(OutputSafety, PictureReplacesAnExistingFileKeepingItsPermissions) {
   EXPECT_TRUE(IsPdf(ReadFile(dir / "page.pdf")));
   EXPECT_EQ(Mode(dir / "page.pdf"), 0600);
   EXPECT_EQ(Names(dir), (Names_{"page.pdf", "r.txt"}));
+}
+
+}  // namespace
+}  // namespace loadgraph::plot::testing
+
+namespace loadgraph::plot::testing {
+namespace {
+
+// Standard output a pipe whose reader has gone before the first write (as
+// "| head -c 100" leaves it once head has its bytes): the run ends by
+// SIGPIPE, as any filter's; with SIGPIPE ignored by the caller the write
+// fails, exit status 2 with the message.
+TEST_F(OutputSafety, ClosedPipeEndsTheRunBySigpipeUnlessIgnored) {
+  REQUIRE_TOOL("python3");
+  const std::string closedPipe =
+      "python3 -c 'import os, signal, sys\n"
+      "signal.signal(signal.SIGPIPE, getattr(signal, sys.argv[1]))\n"
+      "reader, writer = os.pipe()\n"
+      "os.close(reader)\n"
+      "os.dup2(writer, 1)\n"
+      "os.execv(sys.argv[2], sys.argv[2:])' ";
+  const CommandResult byDefault = RunShell(dir, closedPipe + "SIG_DFL \"$PLOT\" r.txt");
+  EXPECT_EQ(byDefault.exitStatus, 128 + SIGPIPE) << byDefault.err;
+  EXPECT_EQ(byDefault.err, "");
+  const CommandResult ignored = RunShell(dir, closedPipe + "SIG_IGN \"$PLOT\" r.txt");
+  EXPECT_EQ(ignored.exitStatus, 2);
+  EXPECT_EQ(ignored.err, "loadgraph-plot: standard output: cannot write: Broken pipe\n");
 }
 
 }  // namespace

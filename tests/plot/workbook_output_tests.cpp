@@ -116,8 +116,8 @@ TEST_F(WorkbookOutput, LibraryFailureIsOneMessage) {
 
 // The shim stops the run at the library's first write, in the private
 // folder (mode 0700) holding the workbook's file (mode 0600). A signal that
-// would end the run takes effect once the folder is removed; one that the
-// caller left ignored stays ignored and the run completes.
+// would end the run removes both first and ends it; one that the caller
+// left ignored stays ignored and the run completes.
 TEST_F(WorkbookOutput, SignalWhileTheLibraryWritesLeavesNothing) {
   const struct {
     int signal;
@@ -127,6 +127,7 @@ TEST_F(WorkbookOutput, SignalWhileTheLibraryWritesLeavesNothing) {
   } cases[] = {
       {SIGTERM, false, {}, 128 + SIGTERM},
       {SIGINT, false, {}, 128 + SIGINT},
+      {SIGALRM, false, {}, 128 + SIGALRM},
       {SIGHUP, false, {"nohup"}, 0},
       {SIGINT, true, {}, 0},
   };

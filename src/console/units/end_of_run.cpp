@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "console/units/new_report_file.h"
 #include "console/units/platform.h"
 #include "console/units/record_layer.h"
 #include "console/units/run_diagnostic.h"
@@ -52,6 +53,10 @@ int CloseChannel(UnitChannel& channel) {
     }
   } else {
     result = EndDeviceLine(channel);
+  }
+  Failure failure;
+  if (channel.viaTemporary && !FinishNewFile(channel, failure) && !channel.failed) {
+    result = ReportClosing(channel, failure);
   }
   if (channel.ownsHandle) {
     if (gPlatform.close(channel.handle) != 0 && errno != EINTR && !channel.failed) {

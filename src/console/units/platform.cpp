@@ -4,6 +4,8 @@
 #include <langinfo.h>
 #include <signal.h>
 #include <spawn.h>
+#include <stdio.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -61,6 +63,60 @@ int SystemLstat(const char* path, struct stat* status) {
 
 int SystemUnlink(const char* path) {
   return ::unlink(path);
+}
+
+int SystemOpenat(int folder, const char* path, int flags, mode_t mode) {
+  return ::openat(folder, path, flags, mode);
+}
+
+int SystemFstatat(int folder, const char* name, struct stat* status, int flags) {
+  return ::fstatat(folder, name, status, flags);
+}
+
+char* SystemRealpath(const char* path, char* resolved) {
+  return ::realpath(path, resolved);
+}
+
+ssize_t SystemGetrandom(void* buffer, std::size_t length) {
+  return ::getrandom(buffer, length, 0);
+}
+
+int SystemFchmod(int fd, mode_t mode) {
+  return ::fchmod(fd, mode);
+}
+
+int SystemFchown(int fd, uid_t owner, gid_t group) {
+  return ::fchown(fd, owner, group);
+}
+
+int SystemFsync(int fd) {
+  return ::fsync(fd);
+}
+
+int SystemRenameat(int fromFolder, const char* from, int toFolder, const char* to) {
+  return ::renameat(fromFolder, from, toFolder, to);
+}
+
+// One call where the file system knows it; else a second name linked and
+// the first removed, which a name taken meanwhile refuses as well.
+int SystemRenameNoReplace(int folder, const char* from, const char* to) {
+  if (::renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+  if (::linkat(folder, from, folder, to, 0) != 0) return -1;
+  ::unlinkat(folder, from, 0);
+  return 0;
+}
+
+int SystemUnlinkat(int folder, const char* name, int flags) {
+  return ::unlinkat(folder, name, flags);
+}
+
+uid_t SystemGeteuid() {
+  return ::geteuid();
+}
+
+int SystemSigaction(int signal, const struct sigaction* action, struct sigaction* saved) {
+  return ::sigaction(signal, action, saved);
 }
 
 int SystemIsatty(int fd) {
@@ -140,6 +196,18 @@ constexpr PlatformCalls kOwnCalls = {&SystemRead,
                                      &SystemStat,
                                      &SystemLstat,
                                      &SystemUnlink,
+                                     &SystemOpenat,
+                                     &SystemFstatat,
+                                     &SystemRealpath,
+                                     &SystemGetrandom,
+                                     &SystemFchmod,
+                                     &SystemFchown,
+                                     &SystemFsync,
+                                     &SystemRenameat,
+                                     &SystemRenameNoReplace,
+                                     &SystemUnlinkat,
+                                     &SystemGeteuid,
+                                     &SystemSigaction,
                                      &SystemIsatty,
                                      &SystemSpawnPrinter,
                                      &SystemWaitpid,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -23,6 +24,26 @@ struct PlatformCalls {
   int (*stat)(const char* path, struct stat* status);
   int (*lstat)(const char* path, struct stat* status);
   int (*unlink)(const char* path);
+  // The report that replaces a file, or takes a name still free, is
+  // written under a name of its own in the target's folder first.
+  int (*openat)(int folder, const char* path, int flags, mode_t mode);
+  int (*fstatat)(int folder, const char* name, struct stat* status, int flags);
+  // The path of an existing file with every link followed, into a buffer
+  // of PATH_MAX bytes (realpath).
+  char* (*realpath)(const char* path, char* resolved);
+  // Bytes hard to guess, for the name of a file made in a shared folder
+  // (getrandom).
+  ssize_t (*getrandom)(void* buffer, std::size_t length);
+  int (*fchmod)(int fd, mode_t mode);
+  int (*fchown)(int fd, uid_t owner, gid_t group);
+  int (*fsync)(int fd);
+  int (*renameat)(int fromFolder, const char* from, int toFolder, const char* to);
+  // Gives the file `from` of `folder` the name `to` only when no file has
+  // that name; fails with EEXIST otherwise and replaces nothing.
+  int (*renameNoReplace)(int folder, const char* from, const char* to);
+  int (*unlinkat)(int folder, const char* name, int flags);
+  uid_t (*geteuid)();
+  int (*sigaction)(int signal, const struct sigaction* action, struct sigaction* saved);
   int (*isatty)(int fd);
   // Starts the print command with its standard input on inputFd; returns 0
   // or an errno value, like posix_spawnp.

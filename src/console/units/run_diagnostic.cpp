@@ -53,6 +53,8 @@ constexpr ErrnoEntry kWriteFailures[] = {
     {EAGAIN, {kWriteRefused, "the region is locked", -1}},
     {EPIPE, {kWriteRefused, "the program reading the output has ended", -1}},
     {EIO, {kWriteRefused, "input/output error on the device", -1}},
+    // "loadgraph report.txt >&-": the stream was closed by the caller.
+    {EBADF, {kWriteRefused, "the stream is closed, or not open for writing", -1}},
 };
 
 template <std::size_t N>
@@ -129,6 +131,7 @@ void WriteRunDiagnostic(Statement statement, const char* name, std::size_t nameL
 void StopRun(Statement statement, const char* name, std::size_t nameLength,
              const Failure& failure) {
   WriteRunDiagnostic(statement, name, nameLength, failure);
+  Console().stopped = true;
   EndOfRun();
   LeaveProcess(1);
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "console/units/device_names.h"
+#include "console/units/new_report_file.h"
 #include "console/units/platform.h"
 #include "console/units/record_layer.h"
 #include "console/units/report_name.h"
@@ -157,9 +158,18 @@ int CreateFile(const Connection& connection) {
   return fd;
 }
 
-// A missing file is created (read and write for all, the umask applying);
-// an existing one is opened without creating it and is emptied at the first
-// write of the run when it is a regular file.
+void Adopt(const Connection& connection, UnitChannel& channel, int fd) {
+  channel.handle = fd;
+  channel.ownsHandle = true;
+  TakeIdentity(connection, channel);
+}
+
+// A missing file is made as a new file beside its name and takes the name
+// when the report is complete; in a folder that takes no such file it is
+// created under its name at once (read and write for all, the umask
+// applying). An existing regular file is replaced by a new file likewise,
+// or else emptied at the first write of the run; other files are written
+// in place.
 void OpenDiskFile(const Connection& connection, UnitChannel& channel) {
   struct stat named;
   int fd = -1;
@@ -171,18 +181,25 @@ void OpenDiskFile(const Connection& connection, UnitChannel& channel) {
       return;
     }
     fd = OpenExisting(connection.name, S_ISREG(named.st_mode));
+    if (fd >= 0) {
+      Adopt(connection, channel, fd);
+      if (channel.regularFile && !ReplaceThroughNewFile(connection.name, channel)) {
+        channel.awaitingFirstWrite = true;
+      }
+      return;
+    }
   }
-  bool created = false;
   if (fd < 0 && errno == ENOENT) {
+    if (IsDanglingLink(connection.name)) Refuse(connection, kDanglingLink);
+    if (TakeNameThroughNewFile(connection.name, connection.length, channel)) {
+      TakeIdentity(connection, channel);
+      return;
+    }
     fd = CreateFile(connection);
-    created = fd >= 0;
+    channel.createdByRun = fd >= 0;
   }
   if (fd < 0) Refuse(connection, OpenFailure(errno));
-  channel.handle = fd;
-  channel.ownsHandle = true;
-  channel.awaitingFirstWrite = !created;
-  channel.createdByRun = created;
-  TakeIdentity(connection, channel);
+  Adopt(connection, channel, fd);
 }
 
 }  // namespace

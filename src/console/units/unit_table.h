@@ -17,6 +17,11 @@ inline constexpr std::size_t kFrontRoom = 8;
 // A name is at most 81 bytes (an answer to the file-name question), plus the
 // zero byte the system wants behind it.
 inline constexpr std::size_t kNameRoom = 82;
+// The name a report is written under until it takes its own: ".loadgraph-"
+// and eight letters hard to guess.
+inline constexpr std::size_t kTemporaryNameRoom = 20;
+// The last part of a path, as a folder holds it, with its zero byte.
+inline constexpr std::size_t kPartRoom = 256;
 
 // The state of one connection.
 struct UnitChannel {
@@ -45,6 +50,25 @@ struct UnitChannel {
   bool failed;
   // Device kind: the first piece of the current record has been sent.
   bool pieceSent;
+  // A regular file whose report is written to a new file of the same
+  // folder, which takes the file's name only when the report is complete:
+  // replacing the old file of that name, or taking a name still free.
+  bool viaTemporary;
+  bool replacing;
+  // The folder both names are in, open for the calls that take them; the
+  // note that has a signal remove the new file.
+  int folder;
+  int removal;
+  // The old file's mode and owner, which the new one takes.
+  mode_t oldMode;
+  uid_t oldOwner;
+  gid_t oldGroup;
+  // The folder's identity, for telling a second connection of a name still
+  // free.
+  dev_t folderDevice;
+  ino_t folderInode;
+  char temporaryName[kTemporaryNameRoom];
+  char finalName[kPartRoom];
   int handle;
   pid_t printer;
   dev_t device;
@@ -91,6 +115,9 @@ struct ConsoleState {
   bool localeChecked;
   bool utf8Locale;
   bool ending;
+  // A diagnostic has stopped the run: its reports are not complete, and no
+  // new file takes the name of an old one.
+  bool stopped;
   int argc;
   char** argv;
   int nextArgument;

@@ -8,8 +8,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <iterator>
+#include <utility>
 
+#include "console/removal_on_signal.h"
 #include "console/write_all.h"
 #include "plot/files/file_calls.h"
 #include "plot/read/plot_error.h"
@@ -101,47 +102,31 @@ Resolved Resolve(const std::string& path) {
   Fail(path, "cannot follow the link", ELOOP);
 }
 
-// The temporary file of the write under way, removed by the handler of the
-// signals that end the process, so that a signal leaves nothing behind.
-// (SIGXFSZ is ignored from the start: a file past the size limit is a failed
-// write.)
-char gTemporary[PATH_MAX];
-volatile std::sig_atomic_t gTemporarySet = 0;
-constexpr int kEndingSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
-
-extern "C" void RemoveTemporaryAndDie(int signal) {
-  if (gTemporarySet) gFileCalls.unlink(gTemporary);
-  std::signal(signal, SIG_DFL);
-  std::raise(signal);
-}
-
 // Owns the temporary file from its creation to its rename: removes it on any
-// failure (Remove() says when it cannot) and while it exists lets no signal
-// leave it behind. A signal that
-// the caller left ignored (SIGHUP under nohup, SIGINT in a background job)
-// stays ignored: it cannot end the run, so it needs no handler.
+// failure (Remove() says when it cannot), and while it exists a signal that
+// ends the run removes it first (console/removal_on_signal.h): one that the
+// caller left ignored (SIGHUP under nohup, SIGINT in a background job) stays
+// ignored. (SIGXFSZ is ignored from the start: a file past the size limit
+// is a failed write.)
 class Temporary {
  public:
-  Temporary(const std::string& path, int fd) : path_(path), fd_(fd) {
-    if (path.size() < sizeof gTemporary) {
-      std::memcpy(gTemporary, path.c_str(), path.size() + 1);
-      gTemporarySet = 1;
+  // Makes the file from the pattern (its last six letters replaced), noted
+  // before any signal can come between its making and the note; fd() is
+  // -1, with errno set, when it cannot be made.
+  explicit Temporary(std::string pattern) : path_(std::move(pattern)) {
+    const sigset_t saved = HoldEndingSignals();
+    fd_ = gFileCalls.makeTemporaryFile(path_.data(), O_CLOEXEC);
+    const int error = errno;
+    if (fd_ >= 0) {
+      removal_ = RemoveOnSignal({gFileCalls.unlinkat, &sigaction}, AT_FDCWD, path_.c_str(), 0);
     }
-    struct sigaction action {};
-    action.sa_handler = RemoveTemporaryAndDie;
-    sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-      installed_[i] = sigaction(kEndingSignals[i], nullptr, &saved_[i]) == 0 &&
-                      saved_[i].sa_handler != SIG_IGN &&
-                      sigaction(kEndingSignals[i], &action, nullptr) == 0;
-    }
+    ReleaseEndingSignals(saved);
+    kept_ = fd_ < 0;
+    errno = error;
   }
   ~Temporary() {
     if (!kept_) Remove();
-    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-      if (installed_[i]) sigaction(kEndingSignals[i], &saved_[i], nullptr);
-    }
-    gTemporarySet = 0;
+    ForgetRemoval(removal_);
   }
   Temporary(const Temporary&) = delete;
   Temporary& operator=(const Temporary&) = delete;
@@ -154,7 +139,11 @@ class Temporary {
     fd_ = -1;
     return result;
   }
-  void Keep() { kept_ = true; }
+  void Keep() {
+    kept_ = true;
+    ForgetRemoval(removal_);
+    removal_ = -1;
+  }
   // Closes and removes the file now; 0, or the errno value of the failed
   // removal, which leaves the file behind.
   int Remove() {
@@ -165,10 +154,9 @@ class Temporary {
 
  private:
   std::string path_;
-  int fd_;
+  int fd_ = -1;
+  int removal_ = -1;
   bool kept_ = false;
-  struct sigaction saved_[std::size(kEndingSignals)];
-  bool installed_[std::size(kEndingSignals)] = {};
 };
 
 // The permissions of a new file: those the umask leaves of rw-rw-rw-.
@@ -200,11 +188,10 @@ void ReplaceRegularFile(const std::string& path, const std::string& final,
   }
   // A short name of its own: the output's name with more letters would be
   // too long for a name of up to 255 bytes.
-  std::string pattern = DirectoryOf(final) + "/.loadgraph-plot.XXXXXX";
-  const int fd = gFileCalls.makeTemporaryFile(pattern.data(), O_CLOEXEC);
+  Temporary temporary(DirectoryOf(final) + "/.loadgraph-plot.XXXXXX");
+  const int fd = temporary.fd();
   if (fd < 0)
     Fail(path, "cannot create a temporary file in " + ShownText(DirectoryOf(final)), errno);
-  Temporary temporary(pattern, fd);
   try {
     TakeOwnerAndMode(fd, existing);
     WriteBytes(fd, bytes, path);

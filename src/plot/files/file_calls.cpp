@@ -26,6 +26,7 @@ constexpr FileCalls kOwnCalls = {.open = &SystemOpen,
                                  .close = &::close,
                                  .rename = &::rename,
                                  .unlink = &::unlink,
+                                 .unlinkat = &::unlinkat,
                                  .rmdir = &::rmdir};
 
 }  // namespace

@@ -27,6 +27,8 @@ struct FileCalls {
   int (*close)(int fd);
   int (*rename)(const char* from, const char* to);
   int (*unlink)(const char* path);
+  // The removal that a signal makes of a temporary file or folder.
+  int (*unlinkat)(int folder, const char* path, int flags);
   int (*rmdir)(const char* path);
 };
 

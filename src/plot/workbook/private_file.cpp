@@ -8,15 +8,12 @@
 #include <cstring>
 #include <utility>
 
+#include "console/removal_on_signal.h"
 #include "plot/files/file_calls.h"
 #include "plot/read/shown_text.h"
 
 namespace loadgraph::plot {
 namespace {
-
-// The faults that the process raises itself: holding one back would not
-// stop it, and would hide where it happened.
-constexpr int kFaults[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS};
 
 std::string TemporaryRoot() {
   const char* root = std::getenv("TMPDIR");
@@ -27,40 +24,57 @@ std::string TemporaryRoot() {
   throw WorkbookError(what + " " + ShownText(where) + ": " + std::strerror(error));
 }
 
+// Makes a file or folder through `make`, noted for removal on a signal
+// before any signal can come between its making and the note. Returns the
+// note, or -2 with errno set when `made` is false.
+template <typename Make>
+int MakeNoted(Make make, const std::string& path, int flags) {
+  const sigset_t saved = HoldEndingSignals();
+  const bool made = make();
+  const int error = errno;
+  const int removal =
+      made ? RemoveOnSignal({gFileCalls.unlinkat, &::sigaction}, AT_FDCWD, path.c_str(), flags)
+           : -2;
+  ReleaseEndingSignals(saved);
+  errno = error;
+  return removal;
+}
+
 }  // namespace
-
-HeldSignals::HeldSignals() {
-  sigset_t held;
-  sigfillset(&held);
-  for (const int fault : kFaults) sigdelset(&held, fault);
-  sigprocmask(SIG_BLOCK, &held, &saved_);
-}
-
-HeldSignals::~HeldSignals() {
-  sigprocmask(SIG_SETMASK, &saved_, nullptr);
-}
 
 PrivateFile::PrivateFile() {
   const std::string root = TemporaryRoot();
   std::string folder = root + "/loadgraph-plot.XXXXXX";
-  if (gFileCalls.makeTemporaryFolder(folder.data()) == nullptr) {
-    Fail("cannot create a temporary folder in", root, errno);
-  }
+  const int folderRemoval =
+      MakeNoted([&] { return gFileCalls.makeTemporaryFolder(folder.data()) != nullptr; }, folder,
+                AT_REMOVEDIR);
+  if (folderRemoval == -2) Fail("cannot create a temporary folder in", root, errno);
   std::string path = folder + "/workbook.XXXXXX";
-  const int fd = gFileCalls.makeTemporaryFile(path.data(), O_CLOEXEC);
-  if (fd < 0) {
+  int fd = -1;
+  const int fileRemoval = MakeNoted(
+      [&] {
+        fd = gFileCalls.makeTemporaryFile(path.data(), O_CLOEXEC);
+        return fd >= 0;
+      },
+      path, 0);
+  if (fileRemoval == -2) {
     const int error = errno;
     gFileCalls.rmdir(folder.c_str());
+    ForgetRemoval(folderRemoval);
     Fail("cannot create a temporary file in", folder, error);
   }
   gFileCalls.close(fd);
   folder_ = std::move(folder);
   path_ = std::move(path);
+  folderRemoval_ = folderRemoval;
+  fileRemoval_ = fileRemoval;
 }
 
 PrivateFile::~PrivateFile() {
   gFileCalls.unlink(path_.c_str());
+  ForgetRemoval(fileRemoval_);
   gFileCalls.rmdir(folder_.c_str());
+  ForgetRemoval(folderRemoval_);
 }
 
 std::string PrivateFile::Bytes() const {

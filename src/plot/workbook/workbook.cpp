@@ -234,9 +234,8 @@ void WriteSheet(Book& book, const Sheet& sheet) {
 }  // namespace
 
 std::string WorkbookBytes(std::span<const Sheet> sheets) {
-  // While the temporary file exists, a signal that would end the run waits
-  // until it is removed, so that none leaves it behind.
-  const HeldSignals held;
+  // While the temporary file exists, a signal that would end the run
+  // removes it first, so that none leaves it behind.
   const PrivateFile file;
   {
     const QuietStandardError quiet;

@@ -7,10 +7,12 @@
 //   l UNIT COUNT  a record of a blank and COUNT-1 letters a..z over and over
 //   r             a read statement: one line, logged as [text] or #status
 //   x             a read refused after its first word, logged as ?word
+//   k SIGNAL      the probe sends itself the signal (by number)
 // With PROBE_NO_MORE_FILES set, no file can be opened beyond the log.
 // TEXT may hold \xHH for any byte. What the reads give goes to the file
 // named by PROBE_LOG. The process ends with the status of EndOfRun.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -117,6 +119,10 @@ void Step(const char* line, std::size_t length) {
   const char op = line[0];
   if (op == 'r') return ReadLine(loadgraph::KeyboardFor(loadgraph::KeyboardUnit));
   if (op == 'x') return ReadRefused(loadgraph::KeyboardFor(loadgraph::KeyboardUnit));
+  if (op == 'k') {
+    kill(getpid(), static_cast<int>(std::strtol(line + 1, nullptr, 10)));
+    return;
+  }
   char* rest = nullptr;
   const auto unit = static_cast<std::int16_t>(std::strtol(line + 1, &rest, 10));
   if (*rest == ' ') ++rest;

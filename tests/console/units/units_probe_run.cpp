@@ -21,6 +21,7 @@ testing::ChildProcess ProbeChild(const ProbeRun& run, const std::string& logPath
   child.environment.insert(child.environment.end(), run.environment.begin(), run.environment.end());
   child.directory = run.directory;
   child.input.bytes = run.input;
+  child.ignoredSignals = run.ignoredSignals;
   return child;
 }
 

@@ -21,6 +21,7 @@ struct ProbeRun {
   std::vector<std::string> wrapper;      // a command put in front of the probe
   std::string directory;                 // the working directory
   std::string screenPath;                // standard output's file, when given
+  std::vector<int> ignoredSignals;       // signals the probe starts with ignored
 };
 
 struct ProbeResult {
