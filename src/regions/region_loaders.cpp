@@ -1,6 +1,7 @@
 #include "regions/region_loaders.h"
 
 #include "regions/region_table.h"
+#include "regions/study_inputs.h"
 
 namespace loadgraph {
 
@@ -17,10 +18,10 @@ void CopyRegionTable(const RegionTable& table, HourlyShape& shape, SeasonalCoeff
 
 void LoadRegionData(std::int32_t regionCode, RegionData& region) {
   // Four independent tests on the whole code; at most one matches.
-  if (regionCode == 1) LoadNorth(region.shape, region.seasonal);
-  if (regionCode == 2) LoadCentre(region.shape, region.seasonal);
-  if (regionCode == 3) LoadSouth(region.shape, region.seasonal);
-  if (regionCode == 4) LoadFarSouth(region.shape, region.seasonal);
+  if (regionCode == kNorthCode) LoadNorth(region.shape, region.seasonal);
+  if (regionCode == kCentreCode) LoadCentre(region.shape, region.seasonal);
+  if (regionCode == kSouthCode) LoadSouth(region.shape, region.seasonal);
+  if (regionCode == kFarSouthCode) LoadFarSouth(region.shape, region.seasonal);
 }
 
 }  // namespace loadgraph

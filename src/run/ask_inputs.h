@@ -5,26 +5,22 @@
 #include "console/keyboard_reader.h"
 #include "console/read_status.h"
 #include "console/record_sink.h"
+#include "regions/study_inputs.h"
 
 namespace loadgraph {
 
-// Accepted answers; the real limits are compared with the value as stored,
-// after the typed number has been rounded to float.
-inline constexpr std::int32_t kFirstRegionCode = 1;
-inline constexpr std::int32_t kLastRegionCode = 4;
-inline constexpr float kLowestPeakLoad = 1000.0f;
-inline constexpr float kHighestPeakLoad = 120000.0f;
-inline constexpr float kLowestPeakHours = 4000.0f;
-inline constexpr float kHighestPeakHours = 8760.0f;
-
+// Accepted answers (regions/study_inputs.h); the real limits are compared,
+// as floats, with the value as stored, after the typed number has been
+// rounded to float.
 inline bool RegionAccepted(std::int32_t code) {
   return code >= kFirstRegionCode && code <= kLastRegionCode;
 }
 inline bool PeakLoadAccepted(float load) {
-  return load >= kLowestPeakLoad && load <= kHighestPeakLoad;
+  return load >= static_cast<float>(kLeastPeakLoad) && load <= static_cast<float>(kMostPeakLoad);
 }
 inline bool PeakHoursAccepted(float hours) {
-  return hours >= kLowestPeakHours && hours <= kHighestPeakHours;
+  return hours >= static_cast<float>(kLeastPeakHours) &&
+         hours <= static_cast<float>(kMostPeakHours);
 }
 
 // Answers given before the dialogue (on the command line), each accepted

@@ -1,10 +1,12 @@
 #include "run/command_line.h"
 
+#include <cstddef>
 #include <cstring>
 #include <string_view>
 
 #include "console/units/run_diagnostic.h"
 #include "console/units/units.h"
+#include "regions/study_inputs.h"
 #include "run/reader/integer_conversion.h"
 #include "run/reader/real_conversion.h"
 
@@ -86,18 +88,12 @@ struct AnswerOption {
   bool GivenAnswers::*given;
 };
 
-// The regions by name, for --region.
-struct RegionName {
-  std::string_view name;
-  std::int32_t code;
-};
-constexpr RegionName kRegionNames[] = {{"north", 1}, {"centre", 2}, {"south", 3}, {"far-south", 4}};
-
 // Each value is read by the dialogue's own conversions and range tests; the
 // conversions take the whole text, so nothing may stand before or after it.
+// The region may be named as well (far-south).
 bool ReadRegion(std::string_view value, GivenAnswers& given) {
-  for (const RegionName& region : kRegionNames) {
-    if (value == region.name) {
+  for (const RegionNames& region : kRegionNames) {
+    if (value == region.option) {
       given.regionCode = region.code;
       return true;
     }
@@ -130,6 +126,59 @@ constexpr AnswerOption kAnswerOptions[] = {
     {"--hours", "the hours of use of the maximum, 4000 to 8760 h", ReadPeakHours,
      &GivenAnswers::peakHoursGiven},
 };
+
+// The usage and the usage errors give the accepted answers in words: built
+// here from the limits and the regions' names at compile time, they stop
+// the build when a limit or a name changes and the words do not.
+struct Words {
+  char text[80];
+  std::size_t size;
+};
+
+constexpr void Add(Words& words, std::string_view part) {
+  for (const char c : part) words.text[words.size++] = c;
+}
+
+constexpr void AddNumber(Words& words, int number) {
+  char digits[10] = {};
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + number % 10);
+    number /= 10;
+  } while (number > 0);
+  while (count > 0) words.text[words.size++] = digits[--count];
+}
+
+// "1000 to 120000 MW".
+constexpr Words RangeWords(int least, int most, std::string_view unit) {
+  Words words{};
+  AddNumber(words, least);
+  Add(words, " to ");
+  AddNumber(words, most);
+  Add(words, unit);
+  return words;
+}
+
+// "1 to 4, or north, centre, south, far-south": `afterRange` is ", or ".
+constexpr Words RegionWords(std::string_view afterRange) {
+  Words words = RangeWords(kFirstRegionCode, kLastRegionCode, afterRange);
+  for (const RegionNames& region : kRegionNames) {
+    if (region.code != kFirstRegionCode) Add(words, ", ");
+    Add(words, region.option);
+  }
+  return words;
+}
+
+constexpr bool Holds(std::string_view text, const Words& words) {
+  return text.find(std::string_view(words.text, words.size)) != std::string_view::npos;
+}
+
+static_assert(Holds(kUsage, RegionWords(", or ")) &&
+              Holds(kAnswerOptions[0].expected, RegionWords(" or ")));
+static_assert(Holds(kUsage, RangeWords(kLeastPeakLoad, kMostPeakLoad, " MW")) &&
+              Holds(kAnswerOptions[1].expected, RangeWords(kLeastPeakLoad, kMostPeakLoad, " MW")));
+static_assert(Holds(kUsage, RangeWords(kLeastPeakHours, kMostPeakHours, " h")) &&
+              Holds(kAnswerOptions[2].expected, RangeWords(kLeastPeakHours, kMostPeakHours, " h")));
 
 void WriteError(std::string_view words) {
   WriteToStandardError(words.data(), words.size());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/format/report_texts.h"
+#include "regions/study_inputs.h"
 
 namespace loadgraph::plot {
 
@@ -26,9 +27,9 @@ constexpr int kLoadDecimals = kHourLoadField.decimals;
 constexpr int kEnergyDecimals = kEnergyField.decimals;
 static_assert(kMonthLoadField.decimals == kLoadDecimals);
 
-// The three answers of a study as a planner types them: the region's code
-// (1 north, 2 centre, 3 south, 4 far south), the annual maximum in MW and
-// the hours of use of the maximum, both whole numbers.
+// The three answers of a study as a planner types them: the region's code,
+// the annual maximum in MW and the hours of use of the maximum, both whole
+// numbers; regions/study_inputs.h has the codes and the accepted ranges.
 struct StudyInputs {
   int regionCode;
   int peakLoad;

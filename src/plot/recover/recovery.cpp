@@ -6,6 +6,7 @@
 #include "calc/load_study.h"
 #include "console/format/render_number.h"
 #include "plot/read/report_cells.h"
+#include "regions/study_inputs.h"
 
 namespace loadgraph::plot {
 namespace {
@@ -125,7 +126,7 @@ std::optional<StudyInputs> RecoverInputs(const Study& study) {
   // Every study in the ranges prints its winter energy: it stays far below
   // the 10^5 thousand MWh that would not fit its field.
   if (!peakLoad || !KeyReading(study)) return std::nullopt;
-  for (int regionCode = 1; regionCode <= 4; ++regionCode) {
+  for (int regionCode = kFirstRegionCode; regionCode <= kLastRegionCode; ++regionCode) {
     if (const auto hours = RecoverHours(study, regionCode, *peakLoad)) {
       return StudyInputs{regionCode, *peakLoad, *hours};
     }

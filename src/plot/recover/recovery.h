@@ -7,12 +7,6 @@
 
 namespace loadgraph::plot {
 
-// The answers recovered: whole numbers within the ranges the program accepts.
-inline constexpr int kLeastPeakLoad = 1000;
-inline constexpr int kMostPeakLoad = 120000;
-inline constexpr int kLeastPeakHours = 4000;
-inline constexpr int kMostPeakHours = 8760;
-
 // The program's calculation of these inputs, each answer held as a float
 // as the dialogue reads it into the study.
 LoadStudy ComputedStudy(const StudyInputs& inputs);
@@ -24,7 +18,8 @@ bool Reproduces(const Study& study, const StudyInputs& inputs);
 
 // The inputs whose calculation reproduces the report, or nothing when none
 // does (a report edited by hand, answered with a fraction, or cut short by
-// an early end of input). The annual maximum is January's. Should several
+// an early end of input): whole numbers within the ranges the program
+// accepts (regions/study_inputs.h). The annual maximum is January's. Should several
 // inputs print the same report, the lowest region code and then the fewest
 // hours of use are taken.
 std::optional<StudyInputs> RecoverInputs(const Study& study);

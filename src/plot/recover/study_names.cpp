@@ -6,12 +6,10 @@
 
 #include "console/utf8.h"
 #include "plot/recover/recovery.h"
+#include "regions/study_inputs.h"
 
 namespace loadgraph::plot {
 namespace {
-
-// The regions of the program's menu by code, in ordinary capitalisation.
-constexpr const char* kRegionNames[] = {"Север", "Центр", "Юг", "Крайний юг"};
 
 // The middle dot (U+00B7) between the parts of a name, with blanks.
 constexpr const char* kSeparator = " · ";
@@ -83,8 +81,8 @@ std::string Qualified(std::span<const Study> studies, const std::vector<FirstNam
 }  // namespace
 
 std::string InputsName(const StudyInputs& inputs) {
-  const std::size_t region = static_cast<std::size_t>(inputs.regionCode - 1);
-  const std::string regionName = region < std::size(kRegionNames) ? kRegionNames[region] : "?";
+  const RegionNames* region = NamesOfRegion(inputs.regionCode);
+  const std::string regionName = region != nullptr ? std::string(region->name) : "?";
   return regionName + kSeparator + std::to_string(inputs.peakLoad) + " МВт" + kSeparator +
          std::to_string(inputs.peakHours) + " ч";
 }
