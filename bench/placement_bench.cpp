@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "calc/load_study.h"
-#include "plot/placement/placement.h"
+#include "plan/placement.h"
 
 namespace loadgraph {
 namespace {
 
-using plot::PlacementRequest;
-using plot::Plant;
-using plot::PumpedStorage;
+using plan::PlacementRequest;
+using plan::Plant;
+using plan::PumpedStorage;
 
 // Region, annual maximum MW and hours of use of the ten studies.
 struct StudyAnswers {
@@ -52,32 +52,32 @@ std::vector<std::vector<double>> StudyDays() {
 
 // Ten placements sized to the day: capacities as shares of its maximum,
 // energies as shares of its energy, so that every case comes up somewhere.
-std::vector<PlacementRequest> Requests(const std::vector<double>& day) {
-  const plot::DayZones zones = plot::Zones(day);
+std::vector<plan::PlacementRequest> Requests(const std::vector<double>& day) {
+  const plan::DayZones zones = plan::Zones(day);
   const double top = zones.maximum;
   const double energy = zones.energy;
   return {
-      Plant{"hydro 1", 0.10 * top, 0.015 * energy},
-      PumpedStorage{"store 1", 0.05 * top, 0.05 * top, 0.75, 0.01 * energy},
-      Plant{"hydro 2", 0.05 * top, 0.01 * energy},
-      Plant{"hydro 3", 0.20 * top, 0.10 * energy},
-      PumpedStorage{"store 2", 0.10 * top, 0.10 * top, 0.80, {}},
-      Plant{"hydro 4", 0.08 * top, 0.05 * energy},
-      PumpedStorage{"store 3", 0.03 * top, 0.04 * top, 0.70, 0.005 * energy},
-      Plant{"hydro 5", 0.12 * top, 0.20 * energy},
-      PumpedStorage{"store 4", 0.08 * top, 0.06 * top, 0.72, {}},
-      Plant{"hydro 6", 0.06 * top, 0.04 * energy},
+      plan::Plant{"hydro 1", 0.10 * top, 0.015 * energy},
+      plan::PumpedStorage{"store 1", 0.05 * top, 0.05 * top, 0.75, 0.01 * energy},
+      plan::Plant{"hydro 2", 0.05 * top, 0.01 * energy},
+      plan::Plant{"hydro 3", 0.20 * top, 0.10 * energy},
+      plan::PumpedStorage{"store 2", 0.10 * top, 0.10 * top, 0.80, {}},
+      plan::Plant{"hydro 4", 0.08 * top, 0.05 * energy},
+      plan::PumpedStorage{"store 3", 0.03 * top, 0.04 * top, 0.70, 0.005 * energy},
+      plan::Plant{"hydro 5", 0.12 * top, 0.20 * energy},
+      plan::PumpedStorage{"store 4", 0.08 * top, 0.06 * top, 0.72, {}},
+      plan::Plant{"hydro 6", 0.06 * top, 0.04 * energy},
   };
 }
 
 // One iteration places all ten placements on all twenty days.
 void BM_PlaceTenStudies(benchmark::State& state) {
   const std::vector<std::vector<double>> days = StudyDays();
-  std::vector<std::vector<PlacementRequest>> requests;
+  std::vector<std::vector<plan::PlacementRequest>> requests;
   for (const auto& day : days) requests.push_back(Requests(day));
   for (auto _ : state) {
     for (std::size_t d = 0; d < days.size(); ++d) {
-      plot::DayPlacements placed = plot::PlaceAll(days[d], requests[d], 0.6);
+      plan::DayPlacements placed = plan::PlaceAll(days[d], requests[d], 0.6);
       benchmark::DoNotOptimize(placed.thermal.energy);
     }
   }

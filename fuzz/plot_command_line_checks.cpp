@@ -14,6 +14,7 @@
 namespace fuzzing {
 namespace {
 
+namespace plan = loadgraph::plan;
 namespace plot = loadgraph::plot;
 
 // The picture's sides the parser accepts, in pixels.
@@ -66,7 +67,7 @@ void CheckPicture(const plot::CommandLine& line) {
     Broken("the picture's size lies in its range");
   }
   // A picture of the placement gives each report a page: one page, one report.
-  if (drawn && plot::DrawnOnPages(line.placement) && expected != plot::PictureFormat::pdf &&
+  if (drawn && plan::DrawnOnPages(line.placement) && expected != plot::PictureFormat::pdf &&
       line.reports.size() != 1) {
     Broken("a PNG or an SVG of the placement has one report");
   }
@@ -94,13 +95,13 @@ void CheckPlacementName(const std::string& name) {
   }
 }
 
-void CheckPlacementRequest(const plot::PlacementRequest& request) {
-  if (const auto* plant = std::get_if<plot::Plant>(&request)) {
+void CheckPlacementRequest(const plan::PlacementRequest& request) {
+  if (const auto* plant = std::get_if<plan::Plant>(&request)) {
     CheckPlacementName(plant->name);
     if (!Measure(plant->capacity) || !Measure(plant->energy)) Broken("a plant's figures");
     return;
   }
-  const auto& storage = std::get<plot::PumpedStorage>(request);
+  const auto& storage = std::get<plan::PumpedStorage>(request);
   CheckPlacementName(storage.name);
   if (!Measure(storage.generating) || !Measure(storage.pumping) ||
       !InUnitInterval(storage.efficiency) ||
@@ -111,7 +112,7 @@ void CheckPlacementRequest(const plot::PlacementRequest& request) {
 
 // What the placement's options give lies in the ranges that the placement
 // takes: the same placements on both days (a plant's energy may differ).
-void CheckPlacement(const plot::PlacementOptions& placement) {
+void CheckPlacement(const plan::PlacementOptions& placement) {
   if (placement.winter.size() != placement.summer.size()) Broken("a placement for each day");
   for (std::size_t i = 0; i < placement.winter.size(); ++i) {
     CheckPlacementRequest(placement.winter[i]);

@@ -29,6 +29,7 @@
 namespace fuzzing {
 namespace {
 
+namespace plan = loadgraph::plan;
 namespace plot = loadgraph::plot;
 
 // The report's name in messages, and the paths of the studies laid out
@@ -241,19 +242,19 @@ constexpr plot::PlacementTable kPlacementTables[] = {
 
 // A plant and two pumped-storage plants, one held by a daily limit, with a
 // thermal minimum and a level to shave to.
-plot::PlacementOptions Placement() {
-  plot::PlacementOptions options;
-  options.winter = {plot::Plant{"hydro", 500, 5}, plot::PumpedStorage{"store", 300, 300, 0.75, 2.0},
-                    plot::PumpedStorage{"other", 200, 250, 0.8, std::nullopt}};
+plan::PlacementOptions Placement() {
+  plan::PlacementOptions options;
+  options.winter = {plan::Plant{"hydro", 500, 5}, plan::PumpedStorage{"store", 300, 300, 0.75, 2.0},
+                    plan::PumpedStorage{"other", 200, 250, 0.8, std::nullopt}};
   options.summer = options.winter;
   options.thermalMinimum = 0.6;
-  options.shave = plot::ShaveRequest{1000, 0.9};
+  options.shave = plan::ShaveRequest{1000, 0.9};
   return options;
 }
 
 // Every cell of the placement's tables is a finite number or a text.
 void CheckPlacementTables(std::span<const plot::Study> studies) {
-  const plot::PlacementOptions options = Placement();
+  const plan::PlacementOptions options = Placement();
   std::vector<std::string> warnings;
   const auto placed = plot::PlaceStudies(studies, options, warnings);
   for (const std::string& warning : warnings) ExpectUtf8(warning, "a warning is valid UTF-8");
@@ -356,7 +357,7 @@ void CheckOutputs(std::span<const plot::Study> studies) {
 // for each page size.
 void CheckPlacementPage(const plot::Study& study) {
   std::vector<std::string> warnings;
-  plot::PlacementOptions placement = Placement();
+  plan::PlacementOptions placement = Placement();
   placement.zones = true;
   const auto placed = plot::PlaceStudies(std::span(&study, 1), placement, warnings);
   for (const PageCase& page : kPages) {

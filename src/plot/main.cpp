@@ -68,7 +68,7 @@ std::vector<PlacedStudy> Placed(const CommandLine& line, const std::vector<Study
 
 // The summary gains the placement's lines when the placement is asked for.
 std::string Summary(const CommandLine& line, const std::vector<Study>& studies) {
-  if (!AnyPlacementOption(line.placement)) return SummaryText(studies);
+  if (!plan::AnyPlacementOption(line.placement)) return SummaryText(studies);
   return SummaryText(studies, PlacementSummaryLines(Placed(line, studies), line.placement));
 }
 
@@ -81,7 +81,7 @@ std::string Csv(const CommandLine& line, const std::vector<Study>& studies) {
 
 // The workbook gains the placement's sheets when the placement is asked for.
 std::string Workbook(const CommandLine& line, const std::vector<Study>& studies) {
-  if (!AnyPlacementOption(line.placement)) return WorkbookBytes(WorkbookSheets(studies));
+  if (!plan::AnyPlacementOption(line.placement)) return WorkbookBytes(WorkbookSheets(studies));
   return WorkbookBytes(WorkbookSheets(studies, Placed(line, studies), line.placement));
 }
 
@@ -99,7 +99,7 @@ std::string Output(const CommandLine& line, const std::vector<Study>& studies,
   try {
     // The days placed as for the tables, when the picture shows them.
     const std::vector<PlacedStudy> placed =
-        DrawnOnPages(line.placement) ? Placed(line, studies) : std::vector<PlacedStudy>{};
+        plan::DrawnOnPages(line.placement) ? Placed(line, studies) : std::vector<PlacedStudy>{};
     return RenderPicture(studies, line.picture, placed);
   } catch (const PictureError& error) {
     throw PlotError(ShownText(target.name) + ": cannot draw: " + error.what());

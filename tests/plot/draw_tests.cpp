@@ -587,14 +587,15 @@ TEST(DrawFonts, TheTextsAreSetInDejaVuSans) {
 // The worked example's day with two plants and pumped storage placed: the
 // bands [750, 1000] and [650, 750], the generation [600, 650] and the
 // pumping from the valley up to about 586 MW.
-PlacementOptions FourEntries() {
-  PlacementOptions options;
-  options.winter = options.summer = {Plant{"ГЭС-1", 250, 1.5}, Plant{"ГЭС-2", 150, 1.25},
-                                     PumpedStorage{"ГАЭС", 100, 200, 0.75, 0.75}};
+plan::PlacementOptions FourEntries() {
+  plan::PlacementOptions options;
+  options.winter =
+      options.summer = {plan::Plant{"ГЭС-1", 250, 1.5}, plan::Plant{"ГЭС-2", 150, 1.25},
+                        plan::PumpedStorage{"ГАЭС", 100, 200, 0.75, 0.75}};
   return options;
 }
 
-PlacedStudy PlacedExample(const Study& study, const PlacementOptions& options) {
+PlacedStudy PlacedExample(const Study& study, const plan::PlacementOptions& options) {
   std::vector<std::string> warnings;
   return PlaceStudies(std::span(&study, 1), options, warnings).front();
 }
@@ -711,8 +712,8 @@ TEST(DrawPlacements, EachFillShowsItsOwnHatchingInGreyInsideItsArea) {
 // its hours and not below them.
 TEST(DrawPlacements, TheBandIsFilledInItsHoursAndNowhereBelow) {
   const Study study = test::WorkedExampleStudy("example.txt");
-  PlacementOptions options;
-  options.winter = options.summer = {Plant{"ГЭС", 300, 1.5}};
+  plan::PlacementOptions options;
+  options.winter = options.summer = {plan::Plant{"ГЭС", 300, 1.5}};
   const PlacedStudy placed = PlacedExample(study, options);
   const PictureOptions png = Options(PictureFormat::png);
   const Image image = DecodePng(RenderPicture(std::span(&study, 1), png, std::span(&placed, 1)));

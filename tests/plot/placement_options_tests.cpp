@@ -19,20 +19,20 @@ CommandLine Parsed(Args options) {
 }
 
 // A placement as a text that tests compare: its kind, name and figures.
-std::string Described(const PlacementRequest& request) {
-  if (const Plant* plant = std::get_if<Plant>(&request)) {
+std::string Described(const plan::PlacementRequest& request) {
+  if (const plan::Plant* plant = std::get_if<plan::Plant>(&request)) {
     return "plant " + plant->name + " " + std::to_string(plant->capacity) + " " +
            std::to_string(plant->energy);
   }
-  const PumpedStorage& storage = std::get<PumpedStorage>(request);
+  const plan::PumpedStorage& storage = std::get<plan::PumpedStorage>(request);
   return "pumped " + storage.name + " " + std::to_string(storage.generating) + " " +
          std::to_string(storage.pumping) + " " + std::to_string(storage.efficiency) + " " +
          (storage.generationLimit ? std::to_string(*storage.generationLimit) : "-");
 }
 
-std::vector<std::string> Described(const std::vector<PlacementRequest>& requests) {
+std::vector<std::string> Described(const std::vector<plan::PlacementRequest>& requests) {
   std::vector<std::string> texts;
-  for (const PlacementRequest& request : requests) texts.push_back(Described(request));
+  for (const plan::PlacementRequest& request : requests) texts.push_back(Described(request));
   return texts;
 }
 
@@ -71,7 +71,7 @@ TEST(PlacementOptions, ZonesThermalMinimumAndShaving) {
   EXPECT_EQ(again.placementTable, PlacementTable::shave);
   // Zero is a capacity or an energy like any other; -0 is zero.
   const CommandLine zero = Parsed({"--plant", "off:0:-0"});
-  EXPECT_FALSE(std::signbit(std::get<Plant>(zero.placement.winter[0]).energy));
+  EXPECT_FALSE(std::signbit(std::get<plan::Plant>(zero.placement.winter[0]).energy));
 }
 
 // The summary takes the options of the placement; --table of the reports

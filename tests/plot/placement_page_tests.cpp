@@ -28,19 +28,19 @@ using test::ValueAtY;
 
 const MeasureText kMeasure = FixedAdvance(0.64);
 
-PlacementOptions Asking(std::vector<PlacementRequest> requests, bool zones = false) {
-  PlacementOptions options;
+plan::PlacementOptions Asking(std::vector<plan::PlacementRequest> requests, bool zones = false) {
+  plan::PlacementOptions options;
   options.winter = options.summer = std::move(requests);
   options.zones = zones;
   return options;
 }
 
-PlacedStudy Placed(const Study& study, const PlacementOptions& options) {
+PlacedStudy Placed(const Study& study, const plan::PlacementOptions& options) {
   std::vector<std::string> warnings;
   return PlaceStudies(std::span(&study, 1), options, warnings).front();
 }
 
-PageLayout Page(const Study& study, const PlacementOptions& options, double width = 1600,
+PageLayout Page(const Study& study, const plan::PlacementOptions& options, double width = 1600,
                 double height = 1000, bool fit = false) {
   return LayOutPlacementPage(study, Placed(study, options), options.zones, width, height, fit,
                              kMeasure);
@@ -174,7 +174,7 @@ void ExpectTriangle(const Panel& panel, const Area& area, double lower, double u
 
 struct PlantCase {
   const char* name;
-  std::vector<PlacementRequest> requests;
+  std::vector<plan::PlacementRequest> requests;
   std::size_t shown;  // the placement looked at
   double lower, upper, energy;
 };
@@ -183,11 +183,11 @@ struct PlantCase {
 // load reaches into it, and its triangle.
 TEST(LayOutPlacementPage, EachBandAndTriangleSitsWhereThePlacementSays) {
   const PlantCase cases[] = {
-      {"energy: the top band", {Plant{"ГЭС", 300, 1.5}}, 0, 750, 1000, 1.5},
-      {"capacity: a band below the top", {Plant{"ГЭС", 200, 1.35}}, 0, 750, 950, 1.35},
-      {"spill: the lowest band", {Plant{"ГЭС", 200, 5.0}}, 0, 200, 400, 4.8},
+      {"energy: the top band", {plan::Plant{"ГЭС", 300, 1.5}}, 0, 750, 1000, 1.5},
+      {"capacity: a band below the top", {plan::Plant{"ГЭС", 200, 1.35}}, 0, 750, 950, 1.35},
+      {"spill: the lowest band", {plan::Plant{"ГЭС", 200, 5.0}}, 0, 200, 400, 4.8},
       {"energy on what the first leaves",
-       {Plant{"first", 250, 1.5}, Plant{"second", 150, 1.25}},
+       {plan::Plant{"first", 250, 1.5}, plan::Plant{"second", 150, 1.25}},
        1,
        650,
        750,
@@ -219,7 +219,7 @@ TEST(LayOutPlacementPage, APlantAboveAndBelowAnotherHasATriangleForEachBand) {
   // the 0.65 thousand MWh above 700, the band [700, 800]: [700, 750] and
   // [950, 1000] of the day.
   const PageLayout page =
-      Page(study, Asking({Plant{"first", 200, 1.35}, Plant{"second", 100, 0.65}}));
+      Page(study, Asking({plan::Plant{"first", 200, 1.35}, plan::Plant{"second", 100, 0.65}}));
   const Panel& daily = DayPanel(page, StudyDay::winter);
   const Panel& integral = IntegralPanel(page, StudyDay::winter);
   ASSERT_EQ(daily.areas.size(), 2u);
@@ -250,7 +250,8 @@ double LevelOf(const Panel& panel, const Line& line) {
 TEST(LayOutPlacementPage, PumpingFillsTheValleyAndTheThermalLineIsWhatIsLeft) {
   const Study study = test::WorkedExampleStudy("example.txt");
   // NG = NP = 200, eta 0.75, AMAX 0.825: U = 825, V = 600.
-  const PlacementOptions options = Asking({PumpedStorage{"ГАЭС", 200, 200, 0.75, 0.825}});
+  const plan::PlacementOptions options =
+      Asking({plan::PumpedStorage{"ГАЭС", 200, 200, 0.75, 0.825}});
   const PageLayout page = Page(study, options);
   for (const StudyDay day : kStudyDays) {
     SCOPED_TRACE(DayName(day));
@@ -284,7 +285,7 @@ TEST(LayOutPlacementPage, TheZonesBoundariesStandAtTheMinimumAndTheMean) {
   const Study study = test::WorkedExampleStudy("example.txt");
   for (const bool zones : {true, false}) {
     SCOPED_TRACE(zones ? "--zones" : "no --zones");
-    const PageLayout page = Page(study, Asking({Plant{"ГЭС", 300, 1.5}}, zones));
+    const PageLayout page = Page(study, Asking({plan::Plant{"ГЭС", 300, 1.5}}, zones));
     for (const StudyDay day : kStudyDays) {
       for (const Panel* panel : {&DayPanel(page, day), &IntegralPanel(page, day)}) {
         std::vector<double> levels;
@@ -357,9 +358,10 @@ const Area* AreaAt(const Panel& panel, double hour, double level) {
 // styles; the names shown as they are.
 TEST(LayOutPlacementPage, EachKeySampleIsDrawnFromItsPlacementsFill) {
   const Study study = test::WorkedExampleStudy("example.txt");
-  const PlacementOptions options = Asking({Plant{"ГЭС-1 <b>", 250, 1.5}, Plant{"ГЭС-2", 150, 1.25},
-                                           PumpedStorage{"ГАЭС", 100, 200, 0.75, 0.75}},
-                                          true);
+  const plan::PlacementOptions options =
+      Asking({plan::Plant{"ГЭС-1 <b>", 250, 1.5}, plan::Plant{"ГЭС-2", 150, 1.25},
+              plan::PumpedStorage{"ГАЭС", 100, 200, 0.75, 0.75}},
+             true);
   const PageLayout page = Page(study, options);
   ASSERT_EQ(page.fills.size(), 4u);
   ASSERT_EQ(page.swatches.size(), 4u);
@@ -439,8 +441,8 @@ TEST(LayOutPlacementPage, EachKeySampleIsDrawnFromItsPlacementsFill) {
 TEST(LayOutPlacementPage, ADayNotPlacedIsDrawnWithoutPlacements) {
   Study study = test::WorkedExampleStudy("example.txt");
   study.summerHourly[3].reset();
-  const PlacementOptions options =
-      Asking({Plant{"ГЭС", 300, 1.5}, PumpedStorage{"ГАЭС", 200, 200, 0.75, 0.825}}, true);
+  const plan::PlacementOptions options = Asking(
+      {plan::Plant{"ГЭС", 300, 1.5}, plan::PumpedStorage{"ГАЭС", 200, 200, 0.75, 0.825}}, true);
   struct Size {
     double width, height;
     bool fit;

@@ -243,7 +243,8 @@ TEST(PlacementSheets, TheWorkbookGainsTheTablesAndTheSummaryLines) {
     ASSERT_EQ(found.size(), cells.size());
     for (std::size_t i = 0; i < cells.size(); ++i) EXPECT_EQ(found[i], cells[i]) << i;
   }
-  const PlacementOptions shaving = ParseCommandLine(Args{"r.txt", "--shave", "800"}).placement;
+  const plan::PlacementOptions shaving =
+      ParseCommandLine(Args{"r.txt", "--shave", "800"}).placement;
   const std::vector<Sheet> withShave =
       WorkbookSheets(studies, PlaceStudies(studies, shaving, warnings), shaving);
   ASSERT_EQ(withShave.size(), 8u);

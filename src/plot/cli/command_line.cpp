@@ -303,8 +303,8 @@ bool IsPicture(OutputFormat format) {
 // A picture of the placement gives each study a page of its own, which a PDF
 // has room for and a PNG or an SVG, of one page, has not; all the studies on
 // one page are at most kMostStudiesOnAPage.
-void CheckPages(OutputFormat format, std::size_t reports, const PlacementOptions& placement) {
-  if (!DrawnOnPages(placement)) return CheckStudiesOnAPage(reports);
+void CheckPages(OutputFormat format, std::size_t reports, const plan::PlacementOptions& placement) {
+  if (!plan::DrawnOnPages(placement)) return CheckStudiesOnAPage(reports);
   if (format == OutputFormat::pdf || reports == 1) return;
   throw PlotError(std::string("--plant, --pumped and --zones draw each report on a page of its ") +
                   "own, and " + (format == OutputFormat::png ? "a PNG" : "an SVG") +

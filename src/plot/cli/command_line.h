@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "plan/placement_options.h"
 #include "plot/draw/picture.h"
-#include "plot/placement/placement_options.h"
 #include "plot/tables/csv_table.h"
 #include "plot/tables/placement_tables.h"
 #include "plot/tables/study_tables.h"
@@ -33,7 +33,7 @@ struct CommandLine {
   bool byteOrderMark = false;  // --bom: the CSV starts with U+FEFF
   // The placement of plants in the studies' days, and a table of it for CSV
   // output (instead of `table`).
-  PlacementOptions placement;
+  plan::PlacementOptions placement;
   std::optional<PlacementTable> placementTable;
 };
 

@@ -95,11 +95,11 @@ void CheckFieldCount(const std::vector<std::string_view>& fields, std::size_t le
   if (fields.size() > most) refusal.Because("it has too many fields");
 }
 
-void AddPlant(const std::string& value, PlacementOptions& options) {
+void AddPlant(const std::string& value, plan::PlacementOptions& options) {
   const Refusal refusal{kPlant, kPlantForm, value};
   const auto fields = Fields(value, ':');
   CheckFieldCount(fields, 3, 3, refusal);
-  Plant plant{Name(fields[0], refusal), Number(fields[1], "N", refusal), 0.0};
+  plan::Plant plant{Name(fields[0], refusal), Number(fields[1], "N", refusal), 0.0};
   const auto energies = Fields(fields[2], '/');
   CheckFieldCount(energies, 1, 2, refusal);
   const bool apart = energies.size() == 2;
@@ -109,13 +109,13 @@ void AddPlant(const std::string& value, PlacementOptions& options) {
   options.summer.push_back(std::move(plant));
 }
 
-void AddPumped(const std::string& value, PlacementOptions& options) {
+void AddPumped(const std::string& value, plan::PlacementOptions& options) {
   const Refusal refusal{kPumped, kPumpedForm, value};
   const auto fields = Fields(value, ':');
   CheckFieldCount(fields, 4, 5, refusal);
-  PumpedStorage storage{Name(fields[0], refusal), Number(fields[1], "NG", refusal),
-                        Number(fields[2], "NP", refusal), Efficiency(fields[3], refusal),
-                        std::nullopt};
+  plan::PumpedStorage storage{Name(fields[0], refusal), Number(fields[1], "NG", refusal),
+                              Number(fields[2], "NP", refusal), Efficiency(fields[3], refusal),
+                              std::nullopt};
   if (fields.size() == 5) storage.generationLimit = Number(fields[4], "AMAX", refusal);
   options.winter.push_back(storage);
   options.summer.push_back(std::move(storage));
@@ -128,11 +128,11 @@ double ThermalMinimum(const std::string& value) {
   return share;
 }
 
-ShaveRequest ShaveLevel(const std::string& value) {
+plan::ShaveRequest ShaveLevel(const std::string& value) {
   const Refusal refusal{kShave, kShaveForm, value};
   const auto fields = Fields(value, ':');
   CheckFieldCount(fields, 1, 2, refusal);
-  ShaveRequest shave{Number(fields[0], "L", refusal), 1.0};
+  plan::ShaveRequest shave{Number(fields[0], "L", refusal), 1.0};
   if (!(shave.level > 0)) refusal.Because("L is not above 0");
   if (fields.size() == 2) shave.efficiency = Efficiency(fields[1], refusal);
   return shave;
@@ -163,8 +163,8 @@ bool TakePlacementArgument(std::span<const std::string> args, std::size_t& i,
   return false;
 }
 
-PlacementOptions PlacementOptionsOf(const PlacementArguments& given) {
-  PlacementOptions options;
+plan::PlacementOptions PlacementOptionsOf(const PlacementArguments& given) {
+  plan::PlacementOptions options;
   for (const auto& [option, value] : given.placements) {
     if (option == kPlant) {
       AddPlant(value, options);
@@ -178,7 +178,7 @@ PlacementOptions PlacementOptionsOf(const PlacementArguments& given) {
   return options;
 }
 
-void CheckPlacementTable(PlacementTable table, const PlacementOptions& options) {
+void CheckPlacementTable(PlacementTable table, const plan::PlacementOptions& options) {
   if (table == PlacementTable::shave && !options.shave) {
     throw PlotError("--table shave needs the level to shave to: --shave L or L:η");
   }

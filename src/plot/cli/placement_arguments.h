@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "plot/placement/placement_options.h"
+#include "plan/placement_options.h"
 #include "plot/tables/placement_tables.h"
 
 namespace loadgraph::plot {
@@ -30,9 +30,9 @@ bool TakePlacementArgument(std::span<const std::string> args, std::size_t& i,
 
 // The values read and checked. Throws PlotError naming the option, the value
 // and the form expected for a value that is malformed or out of range.
-PlacementOptions PlacementOptionsOf(const PlacementArguments& given);
+plan::PlacementOptions PlacementOptionsOf(const PlacementArguments& given);
 
 // A table that the options cannot fill (shave without a level) is refused.
-void CheckPlacementTable(PlacementTable table, const PlacementOptions& options);
+void CheckPlacementTable(PlacementTable table, const plan::PlacementOptions& options);
 
 }  // namespace loadgraph::plot

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "plan/integral.h"
 #include "plot/layout/curves.h"
-#include "plot/placement/integral.h"
 
 namespace loadgraph::plot {
 
@@ -26,9 +26,9 @@ std::vector<Levels> Joined(std::vector<Levels> stretches, double tolerance) {
 }
 
 // Each hour's stretches, joined.
-std::vector<std::vector<Levels>> ByHour(std::span<const Strip> strips, double tolerance) {
+std::vector<std::vector<Levels>> ByHour(std::span<const plan::Strip> strips, double tolerance) {
   std::vector<std::vector<Levels>> hours(kHours);
-  for (const Strip& strip : strips) {
+  for (const plan::Strip& strip : strips) {
     if (strip.hour >= 0 && strip.hour < kHours) {
       hours[static_cast<std::size_t>(strip.hour)].push_back({strip.lower, strip.upper});
     }
@@ -95,7 +95,7 @@ std::vector<Edge> HorizontalEdges(const std::vector<std::vector<Levels>>& hours)
 
 }  // namespace
 
-Area StripArea(std::span<const Strip> strips, const PlotFrame& frame, double tolerance,
+Area StripArea(std::span<const plan::Strip> strips, const PlotFrame& frame, double tolerance,
                std::size_t fill) {
   Area area;
   area.fill = fill;
@@ -123,9 +123,9 @@ Area StripArea(std::span<const Strip> strips, const PlotFrame& frame, double tol
   return area;
 }
 
-std::vector<Strip> PumpingStrips(const Placement& placement) {
-  std::vector<Strip> strips;
-  if (placement.kind != PlacementKind::pumped) return strips;
+std::vector<plan::Strip> PumpingStrips(const plan::Placement& placement) {
+  std::vector<plan::Strip> strips;
+  if (placement.kind != plan::PlacementKind::pumped) return strips;
   for (std::size_t hour = 0; hour < placement.output.size(); ++hour) {
     const double pumped = -placement.output[hour];
     if (pumped <= 0 || hour >= placement.placedOn.size()) continue;
@@ -135,17 +135,17 @@ std::vector<Strip> PumpingStrips(const Placement& placement) {
   return strips;
 }
 
-std::vector<Levels> StripBands(std::span<const Strip> strips, double tolerance) {
+std::vector<Levels> StripBands(std::span<const plan::Strip> strips, double tolerance) {
   std::vector<Levels> stretches;
   stretches.reserve(strips.size());
-  for (const Strip& strip : strips) stretches.push_back({strip.lower, strip.upper});
+  for (const plan::Strip& strip : strips) stretches.push_back({strip.lower, strip.upper});
   return Joined(std::move(stretches), tolerance);
 }
 
 Area BandTriangle(std::span<const double> day, Levels band, const PlotFrame& frame,
                   std::size_t fill) {
-  const double lowerEnergy = Integral(day, band.lower);
-  const double upperEnergy = Integral(day, band.upper);
+  const double lowerEnergy = plan::Integral(day, band.lower);
+  const double upperEnergy = plan::Integral(day, band.upper);
   const Point start = {frame.X(lowerEnergy), frame.Y(band.lower)};
   const Point corner = {frame.X(upperEnergy), frame.Y(band.lower)};
   const Point end = {frame.X(upperEnergy), frame.Y(band.upper)};

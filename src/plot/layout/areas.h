@@ -8,9 +8,9 @@
 #include <span>
 #include <vector>
 
+#include "plan/placement.h"
 #include "plot/layout/axes.h"
 #include "plot/layout/layout.h"
-#include "plot/placement/placement.h"
 
 namespace loadgraph::plot {
 
@@ -24,16 +24,16 @@ struct Levels {
 // of levels (the strips of an hour that touch joined into one), and the
 // outline of them all together, where an hour's stretch meets no other.
 // Strips shorter than `tolerance` MW are left out.
-Area StripArea(std::span<const Strip> strips, const PlotFrame& frame, double tolerance,
+Area StripArea(std::span<const plan::Strip> strips, const PlotFrame& frame, double tolerance,
                std::size_t fill);
 
 // The load that a pumped-storage plant adds in each hour it pumps: from the
 // graph it was placed on up by what it pumps there, up to at most its level V.
-std::vector<Strip> PumpingStrips(const Placement& placement);
+std::vector<plan::Strip> PumpingStrips(const plan::Placement& placement);
 
 // The bands of levels that the strips take, over all hours together: one
 // wherever the strips' stretches overlap or touch (to `tolerance` MW).
-std::vector<Levels> StripBands(std::span<const Strip> strips, double tolerance);
+std::vector<Levels> StripBands(std::span<const plan::Strip> strips, double tolerance);
 
 // The triangle of a band on the integral curve of the day's loads (MW, hour
 // 1 first): its hypotenuse from (E(lower), lower) to (E(upper), upper) on

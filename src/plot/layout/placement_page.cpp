@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plan/integral.h"
 #include "plot/layout/areas.h"
 #include "plot/layout/keys.h"
 #include "plot/layout/layout.h"
 #include "plot/layout/page_parts.h"
-#include "plot/placement/integral.h"
 
 namespace loadgraph::plot {
 
@@ -71,15 +71,16 @@ Keys KeysOf(const PlacedStudy& placed, bool zones, LineStyles styles, PageLayout
     keys.entries.push_back({std::move(text), false, page.fills.size() - 1, 0});
     return page.fills.size() - 1;
   };
-  const DayPlacements* first = nullptr;
+  const plan::DayPlacements* first = nullptr;
   for (const StudyDay day : kStudyDays) {
     if (!first && placed.Of(day).placed) first = &*placed.Of(day).placed;
   }
   if (first != nullptr) {
-    for (const Placement& placement : first->placements) {
+    for (const plan::Placement& placement : first->placements) {
       PlacementFills fills;
       fills.areas = add(placement.name);
-      if (placement.kind == PlacementKind::pumped) fills.pumping = add(placement.name + kPumping);
+      if (placement.kind == plan::PlacementKind::pumped)
+        fills.pumping = add(placement.name + kPumping);
       keys.fills.push_back(fills);
     }
     if (!first->placements.empty()) keys.entries.push_back({kThermalKey, true, {}, styles.thermal});
@@ -131,8 +132,8 @@ double LevelAt(const Panel& panel, double y) {
 bool Clear(const Panel& panel, std::span<const double> day, const Rect& box, double pad) {
   const PlotFrame frame{panel.plot, panel.horizontal, panel.vertical};
   const double bottom = box.top + box.height;
-  const double from = frame.X(Integral(day, LevelAt(panel, bottom))) - pad;
-  const double to = frame.X(Integral(day, LevelAt(panel, box.top))) + pad;
+  const double from = frame.X(plan::Integral(day, LevelAt(panel, bottom))) - pad;
+  const double to = frame.X(plan::Integral(day, LevelAt(panel, box.top))) + pad;
   if (box.left < to && from < box.left + box.width) return false;
   // Each triangle by the rectangle around it.
   for (const Area& area : panel.areas) {
@@ -154,7 +155,7 @@ bool Clear(const Panel& panel, std::span<const double> day, const Rect& box, dou
 // or above it: at the plot's left, or else at its right, where it keeps
 // inside the plot and clear of the name below it, of the curve and of the
 // placements' triangles; a name without such room is left out.
-void AddZoneNames(const Panel& panel, std::span<const double> day, const DayZones& zones,
+void AddZoneNames(const Panel& panel, std::span<const double> day, const plan::DayZones& zones,
                   const PageUnits& u, std::vector<Text>& texts) {
   const double minimum = PageY(panel.plot, panel.vertical, zones.minimum);
   const double mean = PageY(panel.plot, panel.vertical, zones.mean);
@@ -203,22 +204,22 @@ struct DayPanels {
 };
 
 // A placed day's areas, lines and zones in its two plots.
-void AddPlacedDay(const Study& study, StudyDay day, const DayPlacements& placed,
+void AddPlacedDay(const Study& study, StudyDay day, const plan::DayPlacements& placed,
                   const Drawing& drawing, DayPanels panels, std::vector<Text>& texts) {
   const Keys& keys = drawing.keys;
   // PlaceStudies places a day only when its loads are placeable.
-  const std::vector<double> loads = *PlaceableLoads(HourlyLoads(study, day));
+  const std::vector<double> loads = *plan::PlaceableLoads(HourlyLoads(study, day));
   const PlotFrame daily{panels.daily.plot, panels.daily.horizontal, panels.daily.vertical};
   const PlotFrame integral{panels.integral.plot, panels.integral.horizontal,
                            panels.integral.vertical};
   const double tolerance = kJoinShare * std::max(1.0, placed.zones.maximum);
   for (std::size_t i = 0; i < placed.placements.size() && i < keys.fills.size(); ++i) {
-    const Placement& placement = placed.placements[i];
+    const plan::Placement& placement = placed.placements[i];
     const PlacementFills fills = keys.fills[i];
     if (!placement.strips.empty()) {
       panels.daily.areas.push_back(StripArea(placement.strips, daily, tolerance, fills.areas));
     }
-    const std::vector<Strip> pumping = PumpingStrips(placement);
+    const std::vector<plan::Strip> pumping = PumpingStrips(placement);
     if (!pumping.empty()) {
       panels.daily.areas.push_back(StripArea(pumping, daily, tolerance, fills.pumping));
     }

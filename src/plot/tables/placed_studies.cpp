@@ -1,6 +1,6 @@
 #include "plot/tables/placed_studies.h"
 
-#include "plot/placement/rounding.h"
+#include "plan/rounding.h"
 #include "plot/read/report_file.h"
 
 namespace loadgraph::plot {
@@ -17,10 +17,10 @@ std::optional<std::string> Fault(const std::array<Reading, 24>& hourly) {
   return std::nullopt;
 }
 
-PlacedDay PlaceDay(const Study& study, StudyDay day, const PlacementOptions& options,
+PlacedDay PlaceDay(const Study& study, StudyDay day, const plan::PlacementOptions& options,
                    std::vector<std::string>& warnings) {
   PlacedDay placed;
-  const auto loads = PlaceableLoads(HourlyLoads(study, day));
+  const auto loads = plan::PlaceableLoads(HourlyLoads(study, day));
   if (!loads) {
     // A report holds finite numbers only, so a day refused is one with a
     // field of asterisks or a negative load.
@@ -29,9 +29,9 @@ PlacedDay PlaceDay(const Study& study, StudyDay day, const PlacementOptions& opt
         " day is not placed: " + Fault(HourlyLoads(study, day)).value_or("a load is not finite"));
     return placed;
   }
-  placed.placed = PlaceAll(*loads, RequestsOf(options, day), options.thermalMinimum);
+  placed.placed = plan::PlaceAll(*loads, RequestsOf(options, day), options.thermalMinimum);
   if (options.shave) {
-    placed.shaving = Shave(*loads, options.shave->level, options.shave->efficiency);
+    placed.shaving = plan::Shave(*loads, options.shave->level, options.shave->efficiency);
   }
   return placed;
 }
@@ -42,11 +42,12 @@ std::string_view DayName(StudyDay day) {
   return day == StudyDay::winter ? "winter" : "summer";
 }
 
-const std::vector<PlacementRequest>& RequestsOf(const PlacementOptions& options, StudyDay day) {
+const std::vector<plan::PlacementRequest>& RequestsOf(const plan::PlacementOptions& options,
+                                                      StudyDay day) {
   return day == StudyDay::winter ? options.winter : options.summer;
 }
 
-const std::string& RequestName(const PlacementRequest& request) {
+const std::string& RequestName(const plan::PlacementRequest& request) {
   return std::visit([](const auto& asked) -> const std::string& { return asked.name; }, request);
 }
 
@@ -55,7 +56,7 @@ const std::array<Reading, 24>& HourlyLoads(const Study& study, StudyDay day) {
 }
 
 std::vector<PlacedStudy> PlaceStudies(std::span<const Study> studies,
-                                      const PlacementOptions& options,
+                                      const plan::PlacementOptions& options,
                                       std::vector<std::string>& warnings) {
   std::vector<PlacedStudy> placed;
   placed.reserve(studies.size());
@@ -70,11 +71,11 @@ std::vector<PlacedStudy> PlaceStudies(std::span<const Study> studies,
 }
 
 TableNumber PlacedPower(double megawatts) {
-  return {RoundedPower(megawatts), 1};
+  return {plan::RoundedPower(megawatts), 1};
 }
 
 TableNumber PlacedEnergy(double thousandMWh) {
-  return {RoundedEnergy(thousandMWh), 3};
+  return {plan::RoundedEnergy(thousandMWh), 3};
 }
 
 TableNumber PlacedRatio(double ratio) {

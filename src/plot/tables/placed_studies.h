@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "plot/placement/placement.h"
-#include "plot/placement/placement_options.h"
-#include "plot/placement/zones.h"
+#include "plan/placement.h"
+#include "plan/placement_options.h"
+#include "plan/zones.h"
 #include "plot/read/study.h"
 #include "plot/tables/table.h"
 
@@ -24,15 +24,16 @@ std::string_view DayName(StudyDay day);
 const std::array<Reading, 24>& HourlyLoads(const Study& study, StudyDay day);
 
 // The placements asked for on a day, and how each is named.
-const std::vector<PlacementRequest>& RequestsOf(const PlacementOptions& options, StudyDay day);
-const std::string& RequestName(const PlacementRequest& request);
+const std::vector<plan::PlacementRequest>& RequestsOf(const plan::PlacementOptions& options,
+                                                      StudyDay day);
+const std::string& RequestName(const plan::PlacementRequest& request);
 
 // One day of a study with what was asked of it done. A day with a load
 // missing or negative is not placed: it has neither placements nor a
 // shaving.
 struct PlacedDay {
-  std::optional<DayPlacements> placed;
-  std::optional<Shaving> shaving;  // with --shave
+  std::optional<plan::DayPlacements> placed;
+  std::optional<plan::Shaving> shaving;  // with --shave
 };
 
 struct PlacedStudy {
@@ -43,7 +44,7 @@ struct PlacedStudy {
 
 // A level to shave to at or above the day's maximum leaves the store nothing
 // to do.
-inline bool NothingToShave(const Shaving& shaving) {
+inline bool NothingToShave(const plan::Shaving& shaving) {
   return shaving.power <= 0;
 }
 
@@ -56,7 +57,7 @@ inline constexpr const char* kNothingToShave = "nothing to shave";
 // placed adds a warning "NAME: warning: ..." naming the report, the day and
 // the first hour at fault.
 std::vector<PlacedStudy> PlaceStudies(std::span<const Study> studies,
-                                      const PlacementOptions& options,
+                                      const plan::PlacementOptions& options,
                                       std::vector<std::string>& warnings);
 
 // A figure of the placement as its tables and summary lines hold it: rounded

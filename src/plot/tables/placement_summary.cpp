@@ -23,8 +23,8 @@ SummaryLine DayLine(std::string figure, const char* unit, std::span<const Placed
 
 // A placement's case, and its band and energy where it has a band:
 // "energy 750.0–1000.0, 1.500".
-TableCell PlacementText(const Placement& placement) {
-  std::string text(CaseName(placement.placementCase));
+TableCell PlacementText(const plan::Placement& placement) {
+  std::string text(plan::CaseName(placement.placementCase));
   if (!placement.lower || !placement.upper) return text;
   return text + " " + RoundedText(PlacedPower(*placement.lower)) + "–" +
          RoundedText(PlacedPower(*placement.upper)) + ", " +
@@ -44,7 +44,7 @@ void AddZones(std::vector<SummaryLine>& lines, std::span<const PlacedStudy> plac
 
 void AddPlacements(std::vector<SummaryLine>& lines, std::span<const PlacedStudy> placed,
                    StudyDay day, const std::string& prefix,
-                   const std::vector<PlacementRequest>& requests) {
+                   const std::vector<plan::PlacementRequest>& requests) {
   for (std::size_t i = 0; i < requests.size(); ++i) {
     const std::string figure =
         prefix + " " + std::to_string(i + 1) + " " + RequestName(requests[i]);
@@ -103,7 +103,7 @@ void AddShaving(std::vector<SummaryLine>& lines, std::span<const PlacedStudy> pl
 }  // namespace
 
 std::vector<SummaryLine> PlacementSummaryLines(std::span<const PlacedStudy> placed,
-                                               const PlacementOptions& options) {
+                                               const plan::PlacementOptions& options) {
   std::vector<SummaryLine> lines;
   for (const StudyDay day : kStudyDays) {
     const std::string prefix(DayName(day));

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "plot/placement/placement_options.h"
+#include "plan/placement_options.h"
 #include "plot/tables/placed_studies.h"
 #include "plot/tables/summary.h"
 
@@ -16,6 +16,6 @@ namespace loadgraph::plot {
 // each study, "not placed" on a day that is not; a placement's line is
 // named by the plant's name as given.
 std::vector<SummaryLine> PlacementSummaryLines(std::span<const PlacedStudy> placed,
-                                               const PlacementOptions& options);
+                                               const plan::PlacementOptions& options);
 
 }  // namespace loadgraph::plot

@@ -56,8 +56,9 @@ void EndNotPlaced(Row& row, const Table& table) {
 }
 
 // The kind of a placement asked for, as a day that is not placed shows it.
-PlacementKind KindOf(const PlacementRequest& request) {
-  return std::holds_alternative<Plant>(request) ? PlacementKind::plant : PlacementKind::pumped;
+plan::PlacementKind KindOf(const plan::PlacementRequest& request) {
+  return std::holds_alternative<plan::Plant>(request) ? plan::PlacementKind::plant
+                                                      : plan::PlacementKind::pumped;
 }
 
 // --- plants
@@ -69,13 +70,13 @@ void AppendIdentity(Row& row, std::optional<std::size_t> order, std::string_view
                Text(kind), placementCase.empty() ? TableCell{} : Text(placementCase)});
 }
 
-void AppendZones(Row& row, const ZoneEnergies& zones) {
+void AppendZones(Row& row, const plan::ZoneEnergies& zones) {
   Append(row, {Energy(zones.base), Energy(zones.semiPeak), Energy(zones.peak)});
 }
 
-Row PlacementRow(Row row, std::size_t order, const Placement& placement) {
-  AppendIdentity(row, order, placement.name, KindName(placement.kind),
-                 CaseName(placement.placementCase));
+Row PlacementRow(Row row, std::size_t order, const plan::Placement& placement) {
+  AppendIdentity(row, order, placement.name, plan::KindName(placement.kind),
+                 plan::CaseName(placement.placementCase));
   Append(row, {Power(placement.lower), Power(placement.upper), Power(placement.working),
                Power(placement.reserve), Energy(placement.energy), Energy(placement.spill)});
   AppendZones(row, placement.zones);
@@ -86,7 +87,7 @@ Row PlacementRow(Row row, std::size_t order, const Placement& placement) {
 
 // What is left for thermal plants: from its minimum to its maximum, which is
 // the working capacity they must have.
-Row ThermalRow(Row row, const Thermal& thermal) {
+Row ThermalRow(Row row, const plan::Thermal& thermal) {
   AppendIdentity(row, std::nullopt, "", "thermal", "");
   Append(row, {Power(thermal.minimum),
                Power(thermal.maximum),
@@ -98,7 +99,7 @@ Row ThermalRow(Row row, const Thermal& thermal) {
   return row;
 }
 
-Row PeakNeedRow(Row row, const PeakNeed& need) {
+Row PeakNeedRow(Row row, const plan::PeakNeed& need) {
   AppendIdentity(row, std::nullopt, "", "peak need", "");
   Append(row,
          {Power(need.lower), Power(need.upper), Power(need.capacity), {}, Energy(need.energy)});
@@ -112,13 +113,13 @@ Row NotPlacedRow(Row row, std::optional<std::size_t> order, std::string_view nam
 }
 
 void AppendPlantRows(Table& table, const Study& study, StudyDay day, const PlacedDay& placed,
-                     const PlacementOptions& options) {
+                     const plan::PlacementOptions& options) {
   const Row start = Started(study, day);
   if (!placed.placed) {
     const auto& requests = RequestsOf(options, day);
     for (std::size_t i = 0; i < requests.size(); ++i) {
       AddPadded(table, NotPlacedRow(start, i + 1, RequestName(requests[i]),
-                                    KindName(KindOf(requests[i]))));
+                                    plan::KindName(KindOf(requests[i]))));
     }
     AddPadded(table, NotPlacedRow(start, std::nullopt, "", "thermal"));
     if (options.thermalMinimum) {
@@ -126,7 +127,7 @@ void AppendPlantRows(Table& table, const Study& study, StudyDay day, const Place
     }
     return;
   }
-  const DayPlacements& result = *placed.placed;
+  const plan::DayPlacements& result = *placed.placed;
   for (std::size_t i = 0; i < result.placements.size(); ++i) {
     table.rows.push_back(PlacementRow(start, i + 1, result.placements[i]));
   }
@@ -141,7 +142,7 @@ void AppendZoneRow(Table& table, const Study& study, StudyDay day, const PlacedD
   if (!placed.placed) {
     EndNotPlaced(row, table);
   } else {
-    const DayZones& zones = placed.placed->zones;
+    const plan::DayZones& zones = placed.placed->zones;
     Append(row, {Power(zones.minimum),
                  Power(zones.mean),
                  Power(zones.maximum),
@@ -156,13 +157,13 @@ void AppendZoneRow(Table& table, const Study& study, StudyDay day, const PlacedD
 // --- shave
 
 void AppendShaveRow(Table& table, const Study& study, StudyDay day, const PlacedDay& placed,
-                    const ShaveRequest& asked) {
+                    const plan::ShaveRequest& asked) {
   Row row = Started(study, day);
   Append(row, {Power(asked.level), PlacedRatio(asked.efficiency)});
   if (!placed.shaving) {
     EndNotPlaced(row, table);
   } else {
-    const Shaving& shaving = *placed.shaving;
+    const plan::Shaving& shaving = *placed.shaving;
     // A level at or above the day's maximum leaves the store nothing to do:
     // the row says so, with the figures of that (all zero but the valley).
     Append(row, {Power(shaving.power), Energy(shaving.energy), Energy(shaving.charge),
@@ -182,7 +183,7 @@ void AppendScheduleRows(Table& table, const Study& study, StudyDay day, const Pl
     if (!placed.placed) {
       EndNotPlaced(row, table);
     } else {
-      for (const Placement& placement : placed.placed->placements) {
+      for (const plan::Placement& placement : placed.placed->placements) {
         row.push_back(Power(placement.output[hour]));
       }
       Append(row, {Power(placed.placed->residual[hour]), {}});
@@ -191,9 +192,9 @@ void AppendScheduleRows(Table& table, const Study& study, StudyDay day, const Pl
   }
 }
 
-std::vector<std::string> ScheduleHeader(const PlacementOptions& options) {
+std::vector<std::string> ScheduleHeader(const plan::PlacementOptions& options) {
   std::vector<std::string> header{"study", "day", "hour", "load MW"};
-  for (const PlacementRequest& request : options.winter) {
+  for (const plan::PlacementRequest& request : options.winter) {
     header.push_back(RequestName(request) + " MW");
   }
   header.insert(header.end(), {"thermal MW", "note"});
@@ -207,7 +208,7 @@ struct Columns {
   std::size_t keys;
 };
 
-Columns ColumnsOf(PlacementTable table, const PlacementOptions& options) {
+Columns ColumnsOf(PlacementTable table, const plan::PlacementOptions& options) {
   switch (table) {
     case PlacementTable::plants:
       return {{"study", "day", "order", "name", "kind", "case", "lower MW", "upper MW",
@@ -232,7 +233,7 @@ Columns ColumnsOf(PlacementTable table, const PlacementOptions& options) {
 }  // namespace
 
 Table PlacementTableOf(PlacementTable kind, std::span<const Study> studies,
-                       std::span<const PlacedStudy> placed, const PlacementOptions& options) {
+                       std::span<const PlacedStudy> placed, const plan::PlacementOptions& options) {
   Columns columns = ColumnsOf(kind, options);
   Table table;
   table.headings = std::move(columns.headings);

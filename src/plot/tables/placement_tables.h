@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "plot/placement/placement_options.h"
+#include "plan/placement_options.h"
 #include "plot/read/study.h"
 #include "plot/tables/placed_studies.h"
 #include "plot/tables/table.h"
@@ -39,6 +39,6 @@ constexpr PlacementTableName kPlacementTableNames[] = {
 
 // `placed` holds the days of `studies` placed with `options`.
 Table PlacementTableOf(PlacementTable table, std::span<const Study> studies,
-                       std::span<const PlacedStudy> placed, const PlacementOptions& options);
+                       std::span<const PlacedStudy> placed, const plan::PlacementOptions& options);
 
 }  // namespace loadgraph::plot

@@ -25,7 +25,7 @@ std::vector<Sheet> WorkbookSheets(std::span<const Study> studies) {
 
 std::vector<Sheet> WorkbookSheets(std::span<const Study> studies,
                                   std::span<const PlacedStudy> placed,
-                                  const PlacementOptions& options) {
+                                  const plan::PlacementOptions& options) {
   std::vector<Sheet> sheets = Sheets(studies, PlacementSummaryLines(placed, options));
   for (const PlacementTableName& named : kPlacementTableNames) {
     if (named.table == PlacementTable::shave && !options.shave) continue;

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "plot/placement/placement_options.h"
+#include "plan/placement_options.h"
 #include "plot/read/study.h"
 #include "plot/tables/placed_studies.h"
 #include "plot/workbook/workbook.h"
@@ -20,6 +20,6 @@ std::vector<Sheet> WorkbookSheets(std::span<const Study> studies);
 // schedule follow.
 std::vector<Sheet> WorkbookSheets(std::span<const Study> studies,
                                   std::span<const PlacedStudy> placed,
-                                  const PlacementOptions& options);
+                                  const plan::PlacementOptions& options);
 
 }  // namespace loadgraph::plot

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-namespace loadgraph::plot::placement_detail {
+namespace loadgraph::plan::placement_detail {
 
 using Graph = std::span<const double>;
 
@@ -59,4 +59,4 @@ double FarthestReaching(std::span<const double> points, F f, double target, doub
   return *last + share * (*misses - *last);
 }
 
-}  // namespace loadgraph::plot::placement_detail
+}  // namespace loadgraph::plan::placement_detail

@@ -3,9 +3,9 @@
 #include <span>
 #include <vector>
 
-#include "plot/placement/placement.h"
+#include "plan/placement.h"
 
-namespace loadgraph::plot {
+namespace loadgraph::plan {
 
 // E(P) in MWh, summed here from its definition rather than by the library.
 double CappedMWh(std::span<const double> graph, double level);
@@ -17,4 +17,4 @@ double CappedMWh(std::span<const double> graph, double level);
 void ExpectConsistent(std::span<const double> day, std::span<const PlacementRequest> requests,
                       const DayPlacements& placed);
 
-}  // namespace loadgraph::plot
+}  // namespace loadgraph::plan

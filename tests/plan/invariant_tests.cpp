@@ -1,6 +1,6 @@
 // Seeded random days and sequences of placements: whatever the case each
 // placement falls into, the figures must agree with one another and with
-// the integral curve (tests/plot/placement/placement_checks.cpp).
+// the integral curve (tests/plan/placement_checks.cpp).
 #include <gtest/gtest.h>
 
 #include <random>
@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "plot/placement/integral.h"
-#include "plot/placement/placement.h"
-#include "plot/placement/placement_checks.h"
+#include "plan/integral.h"
+#include "plan/placement.h"
+#include "plan/placement_checks.h"
 
-namespace loadgraph::plot {
+namespace loadgraph::plan {
 namespace {
 
 using Random = std::mt19937_64;
@@ -136,4 +136,4 @@ TEST(PlacementInvariants, IntegralAndItsInverse) {
 }
 
 }  // namespace
-}  // namespace loadgraph::plot
+}  // namespace loadgraph::plan

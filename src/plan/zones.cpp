@@ -1,10 +1,10 @@
-#include "plot/placement/zones.h"
+#include "plan/zones.h"
 
 #include <algorithm>
 
-#include "plot/placement/graph_sums.h"
+#include "plan/graph_sums.h"
 
-namespace loadgraph::plot {
+namespace loadgraph::plan {
 
 using namespace placement_detail;
 
@@ -42,4 +42,4 @@ Shaving Shave(std::span<const double> day, double level, double efficiency) {
   return shaving;
 }
 
-}  // namespace loadgraph::plot
+}  // namespace loadgraph::plan

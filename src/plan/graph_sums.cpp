@@ -1,6 +1,6 @@
-#include "plot/placement/graph_sums.h"
+#include "plan/graph_sums.h"
 
-namespace loadgraph::plot::placement_detail {
+namespace loadgraph::plan::placement_detail {
 
 double Highest(Graph graph) {
   double highest = 0.0;
@@ -56,4 +56,4 @@ std::vector<double> Breaks(Graph graph, std::span<const double> offsets, double 
   return points;
 }
 
-}  // namespace loadgraph::plot::placement_detail
+}  // namespace loadgraph::plan::placement_detail

@@ -1,10 +1,10 @@
-#include "plot/placement/integral.h"
+#include "plan/integral.h"
 
 #include <array>
 
-#include "plot/placement/graph_sums.h"
+#include "plan/graph_sums.h"
 
-namespace loadgraph::plot {
+namespace loadgraph::plan {
 
 using namespace placement_detail;
 
@@ -30,4 +30,4 @@ double BandEnergy(std::span<const double> graph, double lower, double upper) {
   return BandSum(graph, lower, upper - lower) / kMWhPerThousand;
 }
 
-}  // namespace loadgraph::plot
+}  // namespace loadgraph::plan

@@ -1,4 +1,4 @@
-#include "plot/placement/placement_checks.h"
+#include "plan/placement_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <numeric>
 #include <variant>
 
-namespace loadgraph::plot {
+namespace loadgraph::plan {
 namespace {
 
 double Highest(std::span<const double> graph) {
@@ -268,4 +268,4 @@ void ExpectConsistent(std::span<const double> day, std::span<const PlacementRequ
   ExpectStripsApart(day, placed, scales);
 }
 
-}  // namespace loadgraph::plot
+}  // namespace loadgraph::plan

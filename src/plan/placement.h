@@ -7,9 +7,9 @@
 #include <variant>
 #include <vector>
 
-#include "plot/placement/zones.h"
+#include "plan/zones.h"
 
-namespace loadgraph::plot {
+namespace loadgraph::plan {
 
 // Plants fitted into a day's graph of hourly loads (MW, hour 1 at index 0)
 // with its integral curve, one after another, each on the graph the ones
@@ -133,4 +133,4 @@ DayPlacements PlaceAll(std::span<const double> day, std::span<const PlacementReq
 
 PeakNeed ThermalPeakNeed(std::span<const double> residual, double thermalMinimum);
 
-}  // namespace loadgraph::plot
+}  // namespace loadgraph::plan

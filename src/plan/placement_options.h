@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "plot/placement/placement.h"
+#include "plan/placement.h"
 
-namespace loadgraph::plot {
+namespace loadgraph::plan {
 
 // Peak shaving to a level L (MW) by a store of a cycle efficiency.
 struct ShaveRequest {
@@ -36,4 +36,4 @@ inline bool DrawnOnPages(const PlacementOptions& options) {
   return !options.winter.empty() || options.zones;
 }
 
-}  // namespace loadgraph::plot
+}  // namespace loadgraph::plan

@@ -6,17 +6,17 @@
 #include <optional>
 #include <vector>
 
-#include "plot/placement/integral.h"
-#include "plot/placement/placement.h"
-#include "plot/placement/placement_checks.h"
-#include "plot/placement/rounding.h"
-#include "plot/placement/zones.h"
+#include "plan/integral.h"
+#include "plan/placement.h"
+#include "plan/placement_checks.h"
+#include "plan/rounding.h"
+#include "plan/zones.h"
 #include "plot/plot_studies.h"
 
-namespace loadgraph::plot {
+namespace loadgraph::plan {
 namespace {
 
-constexpr const std::array<double, 24>& kDay = test::kWorkedExampleDay;
+constexpr const std::array<double, 24>& kDay = plot::test::kWorkedExampleDay;
 constexpr double kLevelTolerance = 1e-9 * 1000;   // of the maximum, MW
 constexpr double kEnergyTolerance = 1e-9 * 16.8;  // of the day's energy, thousand MWh
 
@@ -248,4 +248,4 @@ TEST(PlacementWorkedExample, PeakShaving) {
 }
 
 }  // namespace
-}  // namespace loadgraph::plot
+}  // namespace loadgraph::plan

@@ -1,11 +1,12 @@
+#include "plan/placement.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "plot/placement/bands.h"
-#include "plot/placement/columns.h"
-#include "plot/placement/placement.h"
+#include "plan/bands.h"
+#include "plan/columns.h"
 
-namespace loadgraph::plot {
+namespace loadgraph::plan {
 
 using namespace placement_detail;
 
@@ -193,4 +194,4 @@ PeakNeed ThermalPeakNeed(std::span<const double> residual, double thermalMinimum
   return need;
 }
 
-}  // namespace loadgraph::plot
+}  // namespace loadgraph::plan

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "plot/placement/placement.h"
+#include "plan/placement.h"
 
-namespace loadgraph::plot::placement_detail {
+namespace loadgraph::plan::placement_detail {
 
 // A piece of a column, bottom to top: a stretch of the original column from
 // the level `from` up, or load that pumping added on top.
@@ -53,4 +53,4 @@ ZoneSums LeftInColumns(const Columns& columns);
 
 ZoneEnergies InThousandMWh(const ZoneSums& sums);
 
-}  // namespace loadgraph::plot::placement_detail
+}  // namespace loadgraph::plan::placement_detail

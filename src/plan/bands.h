@@ -3,10 +3,10 @@
 // Where a plant or a pumped-storage plant sits on the graph it is placed on:
 // the search on the integral curve, apart from the records it fills.
 
-#include "plot/placement/graph_sums.h"
-#include "plot/placement/placement.h"
+#include "plan/graph_sums.h"
+#include "plan/placement.h"
 
-namespace loadgraph::plot::placement_detail {
+namespace loadgraph::plan::placement_detail {
 
 // The day's tolerances in MWh: kCaseTolerance and kSearchSlack of its energy.
 struct Tolerances {
@@ -39,4 +39,4 @@ struct PumpedBands {
 
 PumpedBands FitPumped(Graph graph, const PumpedStorage& storage, const Tolerances& tolerances);
 
-}  // namespace loadgraph::plot::placement_detail
+}  // namespace loadgraph::plan::placement_detail

@@ -1,9 +1,9 @@
-#include "plot/placement/bands.h"
+#include "plan/bands.h"
 
 #include <array>
 #include <cmath>
 
-namespace loadgraph::plot::placement_detail {
+namespace loadgraph::plan::placement_detail {
 namespace {
 
 // The level P* in [from, top] with energy E_top above it.
@@ -96,4 +96,4 @@ PumpedBands FitPumped(Graph graph, const PumpedStorage& storage, const Tolerance
   return {PlacementCase::valley, level, level};
 }
 
-}  // namespace loadgraph::plot::placement_detail
+}  // namespace loadgraph::plan::placement_detail

@@ -2,7 +2,7 @@
 
 #include <span>
 
-namespace loadgraph::plot {
+namespace loadgraph::plan {
 
 // The integral curve of a graph of hourly loads (MW, hour 1 at index 0): the
 // day itself or what the placements before one leave of it. Energies are in
@@ -23,4 +23,4 @@ double InverseIntegral(std::span<const double> graph, double energy);
 // The energy of the band [lower, upper] under the graph, E(upper) - E(lower).
 double BandEnergy(std::span<const double> graph, double lower, double upper);
 
-}  // namespace loadgraph::plot
+}  // namespace loadgraph::plan

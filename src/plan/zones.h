@@ -2,7 +2,7 @@
 
 #include <span>
 
-namespace loadgraph::plot {
+namespace loadgraph::plan {
 
 // The zones of a day's graph (loads in MW, energies in thousand MWh): base
 // 0..minimum, semi-peak minimum..mean, peak mean..maximum, where the mean is
@@ -34,4 +34,4 @@ struct Shaving {
 // maximum asks for nothing.
 Shaving Shave(std::span<const double> day, double level, double efficiency);
 
-}  // namespace loadgraph::plot
+}  // namespace loadgraph::plan

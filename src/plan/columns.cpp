@@ -1,11 +1,11 @@
-#include "plot/placement/columns.h"
+#include "plan/columns.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "plot/placement/graph_sums.h"
+#include "plan/graph_sums.h"
 
-namespace loadgraph::plot::placement_detail {
+namespace loadgraph::plan::placement_detail {
 namespace {
 
 double Overlap(double from, double to, double low, double high) {
@@ -85,4 +85,4 @@ ZoneEnergies InThousandMWh(const ZoneSums& sums) {
           sums.pumpedLoad / kMWhPerThousand};
 }
 
-}  // namespace loadgraph::plot::placement_detail
+}  // namespace loadgraph::plan::placement_detail

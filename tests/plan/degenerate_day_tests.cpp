@@ -8,12 +8,12 @@
 #include <optional>
 #include <vector>
 
-#include "plot/placement/placement.h"
-#include "plot/placement/placement_checks.h"
-#include "plot/placement/rounding.h"
+#include "plan/placement.h"
+#include "plan/placement_checks.h"
+#include "plan/rounding.h"
 #include "plot/plot_studies.h"
 
-namespace loadgraph::plot {
+namespace loadgraph::plan {
 namespace {
 
 std::vector<double> Flat(double load) {
@@ -21,8 +21,8 @@ std::vector<double> Flat(double load) {
 }
 
 // The worked example's day, held as the cases hold their days.
-const std::vector<double> kWorkedDay(test::kWorkedExampleDay.begin(),
-                                     test::kWorkedExampleDay.end());
+const std::vector<double> kWorkedDay(plot::test::kWorkedExampleDay.begin(),
+                                     plot::test::kWorkedExampleDay.end());
 
 // Eight hours each of 1000, 600 and 100 MW, in turn. A band 300 MW high
 // holds 4.8 thousand MWh anywhere from 100 to 300 MW; filling the valley
@@ -245,4 +245,4 @@ TEST(PlacementRounding, FiguresPrintAsTheirDecimals) {
 }
 
 }  // namespace
-}  // namespace loadgraph::plot
+}  // namespace loadgraph::plan

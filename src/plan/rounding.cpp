@@ -1,8 +1,8 @@
-#include "plot/placement/rounding.h"
+#include "plan/rounding.h"
 
 #include <cmath>
 
-namespace loadgraph::plot {
+namespace loadgraph::plan {
 namespace {
 
 // Rounds to a whole number of 1 / `steps`; past 2^52 steps a double has no
@@ -24,4 +24,4 @@ double RoundedEnergy(double thousandMWh) {
   return RoundedTo(thousandMWh, 1e9);
 }
 
-}  // namespace loadgraph::plot
+}  // namespace loadgraph::plan

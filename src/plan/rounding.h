@@ -1,6 +1,6 @@
 #pragma once
 
-namespace loadgraph::plot {
+namespace loadgraph::plan {
 
 // The placement's figures are exact to far better than these steps, but the
 // last bits of a sum or a division show in a shortest round-trip text: a
@@ -10,4 +10,4 @@ namespace loadgraph::plot {
 double RoundedPower(double megawatts);
 double RoundedEnergy(double thousandMWh);
 
-}  // namespace loadgraph::plot
+}  // namespace loadgraph::plan
