@@ -55,15 +55,6 @@ std::string NumberText(const toml::node& node) {
   return plot::ExactText(value);
 }
 
-bool IsLeap(int year) {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int DaysIn(int year, int month) {
-  constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
-}
-
 }  // namespace
 
 std::string Quoted(std::string_view text) {
@@ -144,12 +135,12 @@ std::optional<Date> Checker::DateOf(const Entry& entry, int year) {
     date = {given->year, given->month, given->day};
   } else if (const auto text = entry.node.value_exact<std::string>()) {
     const std::string& t = *text;
-    const bool form =
-        t.size() == 10 && t[4] == '-' && t[7] == '-' &&
-        std::all_of(t.begin(), t.end(), [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
+    bool form = t.size() == 10;
+    for (std::size_t at = 0; form && at < t.size(); ++at) {
+      form = at == 4 || at == 7 ? t[at] == '-' : t[at] >= '0' && t[at] <= '9';
+    }
     if (form) date = {std::stoi(t.substr(0, 4)), std::stoi(t.substr(5, 2)), std::stoi(t.substr(8))};
-    if (!form || date.month < 1 || date.month > 12 || date.day < 1 ||
-        date.day > DaysIn(date.year, date.month)) {
+    if (!form || !plan::IsDate(date)) {
       Add(entry.node, entry.path, Quoted(t) + " is no date; expected " + expected);
       return std::nullopt;
     }

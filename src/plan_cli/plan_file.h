@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "plan/calendar.h"
 #include "plot/read/study.h"
 
 namespace loadgraph::plan_cli {
@@ -21,13 +22,7 @@ struct Position {
   friend auto operator<=>(const Position&, const Position&) = default;
 };
 
-struct Date {
-  int year = 0;
-  int month = 0;  // 1 to 12
-  int day = 0;    // 1 to 31
-
-  friend bool operator==(const Date&, const Date&) = default;
-};
+using plan::Date;
 
 // A [[study]]: its three inputs, or the report of loadgraph it is read from.
 struct StudyEntry {
