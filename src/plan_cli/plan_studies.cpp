@@ -149,4 +149,25 @@ std::vector<plan::PlanPlant> PlantsOf(const Plan& plan, const std::string& study
   return plants;
 }
 
+std::vector<plot::PlannedStudy> PlannedStudies(const Plan& plan,
+                                               const std::vector<plot::Study>& studies,
+                                               std::vector<std::string>& warnings) {
+  plot::PlanTerms terms;
+  terms.calendar = plan::MakeCalendar(plan.year, plan.holidays);
+  terms.reserve = plan.reserve;
+  if (plan.thermal) terms.thermal = {plan.thermal->installed, plan.thermal->maintenance};
+  std::vector<plot::PlannedStudy> planned;
+  planned.reserve(studies.size());
+  for (const plot::Study& study : studies) {
+    const bool extended = study.inputs && plot::CoefficientsExtendedAt(*study.inputs);
+    planned.push_back(plot::PlanStudy(study, extended, PlantsOf(plan, study.name), terms));
+    plot::PlannedStudy& done = planned.back();
+    for (const plan::YearWarning& warning : done.year.warnings) {
+      warnings.push_back(plot::ShownText(study.name) + ": " + plan::WarningText(warning));
+      done.study.notes.push_back(plan::WarningWhat(warning));
+    }
+  }
+  return planned;
+}
+
 }  // namespace loadgraph::plan_cli

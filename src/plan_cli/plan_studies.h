@@ -8,6 +8,7 @@
 #include "plan/year_plants.h"
 #include "plan_cli/plan_file.h"
 #include "plot/read/study.h"
+#include "plot/tables/planned_studies.h"
 
 namespace loadgraph::plan_cli {
 
@@ -31,5 +32,12 @@ std::vector<plot::Study> PlanStudies(const Plan& plan, std::string_view planName
 // The plants placed in the study of this name, in the plan's order, as the
 // planning arithmetic takes them.
 std::vector<plan::PlanPlant> PlantsOf(const Plan& plan, const std::string& studyName);
+
+// Every study's year planned on the plan's terms with its plants. What a
+// year is built with beyond the construction's range is added to
+// `warnings` ("NAME: warning: ...") and noted in the study.
+std::vector<plot::PlannedStudy> PlannedStudies(const Plan& plan,
+                                               const std::vector<plot::Study>& studies,
+                                               std::vector<std::string>& warnings);
 
 }  // namespace loadgraph::plan_cli

@@ -158,7 +158,10 @@ std::vector<std::string> PlantNames(std::span<const PlannedStudy> planned) {
 TableCell PlantFigure(const PlannedStudy& study, const std::string& name,
                       double plan::PlantEnergy::*figure) {
   for (const plan::PlantEnergy& plant : study.energies.year.plants) {
-    if (plant.name == name) return PlacedEnergy(plant.*figure);
+    // Pumped storage spills nothing: it generates what it pumped.
+    const bool applies =
+        figure != &plan::PlantEnergy::spill || plant.kind == plan::PlantKind::hydro;
+    if (plant.name == name) return applies ? TableCell{PlacedEnergy(plant.*figure)} : TableCell{};
   }
   return {};
 }
