@@ -67,7 +67,10 @@ int Run(const std::vector<std::string>& args) {
   if (workbook && !line.output && plot::StandardOutputIsTerminal()) {
     plot::RefuseTerminal("workbook");
   }
-  const plot::OutputTarget target = plot::ChooseOutput(line.output, {line.plan});
+  // Settled before anything is read, so that a descriptor named is the
+  // caller's; then neither the plan nor a report may be the output.
+  const plot::OutputTarget target = plot::ChooseOutput(line.output, {});
+  plot::RefuseAnInput(target, {line.plan}, "plan");
   const Plan plan = ReadPlan(line.plan);
   std::vector<std::string> reports;
   for (const StudyEntry& study : plan.studies) {
