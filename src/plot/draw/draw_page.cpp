@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 #include "plot/draw/page_text.h"
 #include "plot/layout/page_style.h"
@@ -203,6 +205,49 @@ void DrawAreas(cairo_t* cr, const PageLayout& page, const Panel& panel) {
   cairo_restore(cr);
 }
 
+// A map of cells painted as it is, each cell a block of one colour with
+// sharp edges (no smoothing between cells, in a PNG or in a viewer of the
+// PDF or the SVG).
+void DrawMap(cairo_t* cr, const ColourMap& map) {
+  if (map.columns <= 0 || map.rows <= 0 || map.box.width <= 0 || map.box.height <= 0 ||
+      map.cells.size() != static_cast<std::size_t>(map.columns) * map.rows) {
+    return;
+  }
+  cairo_surface_t* cells = cairo_image_surface_create(CAIRO_FORMAT_RGB24, map.columns, map.rows);
+  if (cairo_surface_status(cells) != CAIRO_STATUS_SUCCESS) {
+    // A source in error puts the context in error, which the caller reports.
+    cairo_set_source_surface(cr, cells, 0, 0);
+    cairo_surface_destroy(cells);
+    return;
+  }
+  cairo_surface_flush(cells);
+  unsigned char* data = cairo_image_surface_get_data(cells);
+  const int stride = cairo_image_surface_get_stride(cells);
+  const auto byte = [](double v) {
+    return static_cast<std::uint32_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5);
+  };
+  for (int row = 0; row < map.rows; ++row) {
+    auto* line = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * stride);
+    for (int col = 0; col < map.columns; ++col) {
+      const Colour& c =
+          map.cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(map.columns) +
+                    static_cast<std::size_t>(col)];
+      line[col] = byte(c.red) << 16 | byte(c.green) << 8 | byte(c.blue);
+    }
+  }
+  cairo_surface_mark_dirty(cells);
+  cairo_save(cr);
+  cairo_rectangle(cr, map.box.left, map.box.top, map.box.width, map.box.height);
+  cairo_clip(cr);
+  cairo_translate(cr, map.box.left, map.box.top);
+  cairo_scale(cr, map.box.width / map.columns, map.box.height / map.rows);
+  cairo_set_source_surface(cr, cells, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(cells);
+}
+
 void StrokeRuns(cairo_t* cr, const Curve& curve) {
   for (const auto& run : curve.runs) {
     cairo_move_to(cr, run.front().x, run.front().y);
@@ -291,6 +336,7 @@ void DrawPage(cairo_t* cr, const PageLayout& page) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
   for (const Panel& panel : page.panels) DrawGrid(cr, panel, page.scale);
   for (const Panel& panel : page.panels) DrawAreas(cr, page, panel);
+  for (const ColourMap& map : page.maps) DrawMap(cr, map);
   for (const Panel& panel : page.panels) DrawFrame(cr, panel, page.scale);
   for (const Panel& panel : page.panels) DrawCurves(cr, page, panel);
   DrawSamples(cr, page);

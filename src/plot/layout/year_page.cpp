@@ -1,0 +1,380 @@
+// The year's page of a planned study: the map of every hour with its scale
+// of colours, and the annual load-duration curve with the energies under it.
+
+#include <algorithm>
+#include <cmath>
+
+#include "plot/layout/keys.h"
+#include "plot/layout/page_parts.h"
+#include "plot/layout/plan_page_parts.h"
+#include "plot/layout/plan_pages.h"
+
+namespace loadgraph::plot {
+
+namespace {
+
+using namespace page_parts;
+using namespace plan_parts;
+
+// The page's own texts, pango markup.
+constexpr const char* kMapHeading = "Нагрузка каждого часа года";
+constexpr const char* kDurationHeading = "Годовой график продолжительности нагрузки";
+constexpr const char* kDurationAxis = "продолжительность, ч";
+constexpr const char* kLoadKey = "нагрузка";
+constexpr const char* kThermalEnergyKey = "выработка ТЭС";
+
+// The map's share of the height the two plots take, and the scale's bar and
+// its gap from the map, in the design page.
+constexpr double kMapShare = 0.42;
+constexpr double kScaleWidth = 18;
+constexpr double kScaleGap = 22;
+// The steps of the map's hour labels, the smallest whose labels keep apart.
+constexpr int kHourLabelSteps[] = {1, 2, 3, 4, 6, 12, 24};
+// The most rows of the scale's picture: finer shows no more.
+constexpr int kScaleRows = 256;
+
+// The hours of a year that share a month, a day type and an hour of the
+// day share their load and what every plant gives: the load-duration curve
+// is made of these groups, each as many hours wide as the month has days
+// of the type.
+struct HourGroup {
+  int month = 0;
+  plan::DayType type = plan::DayType::working;
+  int hour = 0;  // 0 for hour 1
+  int count = 0;
+  double load = 0;
+};
+
+std::vector<HourGroup> GroupsByLoad(const plan::StudyYear& year) {
+  std::vector<HourGroup> groups;
+  for (const plan::MonthOfYear& month : year.months) {
+    for (const plan::DayType type : {plan::DayType::working, plan::DayType::nonWorking}) {
+      const int count = type == plan::DayType::working ? month.days.workingDays
+                                                       : month.days.days - month.days.workingDays;
+      if (count == 0) continue;
+      const auto& day = plan::DayOf(month, type);
+      for (int h = 0; h < plan::kHoursADay; ++h) {
+        groups.push_back({month.month, type, h, count, day[static_cast<std::size_t>(h)]});
+      }
+    }
+  }
+  std::stable_sort(groups.begin(), groups.end(),
+                   [](const HourGroup& a, const HourGroup& b) { return a.load > b.load; });
+  return groups;
+}
+
+// Where each area of the curve has its fill, and the page's lines' styles.
+struct YearKeys {
+  std::vector<LegendKey> entries;
+  std::vector<std::size_t> plantFills;    // by plant
+  std::vector<std::size_t> pumpingFills;  // by plant; pumped storage only
+  std::size_t thermalFill = 0;
+  std::size_t loadStyle = 0;
+  std::size_t thermalStyle = 0;
+};
+
+YearKeys KeysOf(const PlannedStudy& study, PageLayout& page) {
+  YearKeys keys;
+  const auto add = [&](FillStyle fill, std::string text, bool markup) {
+    page.fills.push_back(fill);
+    keys.entries.push_back({std::move(text), markup, page.fills.size() - 1, 0});
+    return page.fills.size() - 1;
+  };
+  std::size_t placementFills = 0;
+  for (const plan::PlanPlant& plant : study.plants) {
+    keys.plantFills.push_back(add(PlacementFill(placementFills++), plant.name, false));
+    keys.pumpingFills.push_back(
+        plant.kind == plan::PlantKind::pumped
+            ? add(PlacementFill(placementFills++), plant.name + kPumpingKey, false)
+            : 0);
+  }
+  keys.thermalFill = add(BalanceFill(BalancePart::thermalWorking), kThermalEnergyKey, true);
+  keys.loadStyle = page.styles.size();
+  page.styles.push_back(kLoadCurve);
+  keys.thermalStyle = page.styles.size();
+  page.styles.push_back(kThermalCurve);
+  keys.entries.push_back({kLoadKey, true, {}, keys.loadStyle});
+  keys.entries.push_back({kThermalKey, true, {}, keys.thermalStyle});
+  return keys;
+}
+
+// An area between two step boundaries over the groups, each given group by
+// group; its outline the upper boundary wherever the area has height.
+struct Stretch {
+  double from = 0, to = 0;  // hours of the curve
+  double lower = 0, upper = 0;
+};
+
+Area AreaOf(std::span<const Stretch> stretches, const PlotFrame& frame, std::size_t fill) {
+  Area area;
+  area.fill = fill;
+  std::vector<Point> polygon;
+  for (const Stretch& s : stretches) {
+    polygon.push_back({frame.X(s.from), frame.Y(s.upper)});
+    polygon.push_back({frame.X(s.to), frame.Y(s.upper)});
+  }
+  for (auto s = stretches.rbegin(); s != stretches.rend(); ++s) {
+    polygon.push_back({frame.X(s->to), frame.Y(s->lower)});
+    polygon.push_back({frame.X(s->from), frame.Y(s->lower)});
+  }
+  area.polygons.push_back(std::move(polygon));
+  std::vector<Point> run;
+  for (const Stretch& s : stretches) {
+    if (s.upper <= s.lower) {
+      if (!run.empty()) area.outline.push_back(std::move(run));
+      run.clear();
+      continue;
+    }
+    run.push_back({frame.X(s.from), frame.Y(s.upper)});
+    run.push_back({frame.X(s.to), frame.Y(s.upper)});
+  }
+  if (!run.empty()) area.outline.push_back(std::move(run));
+  return area;
+}
+
+// The energies under the curve: in each group's hours the thermal load at
+// the bottom, each plant's generation over it in the plan's order (their
+// top the load and the pumping together), and each plant's pumping from
+// the curve up.
+void AddEnergyAreas(const PlannedStudy& study, std::span<const HourGroup> groups,
+                    const YearKeys& keys, const PlotFrame& frame, Panel& panel) {
+  const std::size_t plants = study.plants.size();
+  std::vector<Stretch> thermal;
+  std::vector<std::vector<Stretch>> generation(plants), pumping(plants);
+  double at = 0;
+  for (const HourGroup& g : groups) {
+    const plan::DayPlacements& day = plan::PlacedOn(study.placed.months[g.month - 1], g.type);
+    const std::size_t h = static_cast<std::size_t>(g.hour);
+    const double to = at + g.count;
+    double top = day.residual.at(h);
+    thermal.push_back({at, to, 0, top});
+    double pumped = g.load;
+    for (std::size_t i = 0; i < plants; ++i) {
+      const double output = i < day.placements.size() ? day.placements[i].output.at(h) : 0;
+      generation[i].push_back({at, to, top, top + std::max(output, 0.0)});
+      top += std::max(output, 0.0);
+      pumping[i].push_back({at, to, pumped, pumped + std::max(-output, 0.0)});
+      pumped += std::max(-output, 0.0);
+    }
+    at = to;
+  }
+  panel.areas.push_back(AreaOf(thermal, frame, keys.thermalFill));
+  for (std::size_t i = 0; i < plants; ++i) {
+    panel.areas.push_back(AreaOf(generation[i], frame, keys.plantFills[i]));
+  }
+  for (std::size_t i = 0; i < plants; ++i) {
+    if (study.plants[i].kind == plan::PlantKind::pumped) {
+      panel.areas.push_back(AreaOf(pumping[i], frame, keys.pumpingFills[i]));
+    }
+  }
+}
+
+// A curve sorted from the highest down as steps, an hour wide each, the
+// hours of one value joined.
+Line DurationLine(std::span<const double> curve, const PlotFrame& frame, std::size_t style) {
+  Line line{style, {}};
+  for (std::size_t from = 0; from < curve.size();) {
+    std::size_t to = from + 1;
+    while (to < curve.size() && curve[to] == curve[from]) ++to;
+    line.points.push_back({frame.X(static_cast<double>(from)), frame.Y(curve[from])});
+    line.points.push_back({frame.X(static_cast<double>(to)), frame.Y(curve[from])});
+    from = to;
+  }
+  return line;
+}
+
+// The highest of the load and the pumping together, which the areas reach.
+double HighestStack(const PlannedStudy& study, std::span<const HourGroup> groups) {
+  double highest = study.year.maximum;
+  for (const HourGroup& g : groups) {
+    const plan::DayPlacements& day = plan::PlacedOn(study.placed.months[g.month - 1], g.type);
+    double stack = g.load;
+    for (const plan::Placement& p : day.placements) {
+      stack += std::max(-p.output.at(static_cast<std::size_t>(g.hour)), 0.0);
+    }
+    highest = std::max(highest, stack);
+  }
+  return highest;
+}
+
+// The hours of the curve: round ticks up to the year's last hour, the axis
+// ending there.
+Axis DurationAxis(int hours, double plotWidth, const PageUnits& u) {
+  Axis axis = LegibleAxis(0, hours, kVerticalIntervals, true, plotWidth, true, u);
+  axis.max = hours;
+  std::erase_if(axis.ticks, [hours](double tick) { return tick > hours; });
+  return axis;
+}
+
+Axis HourRows(double plotHeight, const PageUnits& u) {
+  for (const int step : kHourLabelSteps) {
+    if (plotHeight / plan::kHoursADay * step >= u(kTickLabelHeight)) return EvenAxis(kHours, step);
+  }
+  return EvenAxis(kHours, kHours);
+}
+
+// The days of the year across, the months' first days as its ticks.
+Axis DayAxis(const plan::Calendar& calendar) {
+  Axis axis{0, static_cast<double>(calendar.days.size()), 1, {0}};
+  double day = 0;
+  for (const plan::MonthDays& month : calendar.months) {
+    day += month.days;
+    axis.ticks.push_back(day);
+  }
+  return axis;
+}
+
+// The scale spans the year's loads exactly, so that the highest hour has
+// the palette's last colour; its ticks are the round values inside.
+Axis ScaleAxis(double low, double high, const PageUnits& u, double height) {
+  Axis axis = LegibleAxis(low, high, kFewestIntervals, false, height, false, u);
+  axis.min = low;
+  axis.max = high;
+  std::erase_if(axis.ticks, [&](double tick) { return tick < low || tick > high; });
+  return axis;
+}
+
+ColourMap HourMap(const plan::StudyYear& year, const Rect& box, double low, double high) {
+  const int days = static_cast<int>(year.calendar.days.size());
+  ColourMap map{box, days, plan::kHoursADay, {}};
+  map.cells.resize(static_cast<std::size_t>(days) * plan::kHoursADay);
+  const double span = high - low;
+  for (int day = 0; day < days; ++day) {
+    for (int h = 0; h < plan::kHoursADay; ++h) {
+      const double load = year.hourly[static_cast<std::size_t>(day * plan::kHoursADay + h)];
+      // Hour 1 in the bottom row.
+      const std::size_t row = static_cast<std::size_t>(plan::kHoursADay - 1 - h);
+      map.cells[row * static_cast<std::size_t>(days) + static_cast<std::size_t>(day)] =
+          PaletteColour(span > 0 ? (load - low) / span : 1);
+    }
+  }
+  return map;
+}
+
+ColourMap ScaleMap(const Rect& box) {
+  const int rows = std::clamp(static_cast<int>(std::lround(box.height)), 2, kScaleRows);
+  ColourMap map{box, 1, rows, {}};
+  for (int r = 0; r < rows; ++r) map.cells.push_back(PaletteColour(1 - (r + 0.5) / rows));
+  return map;
+}
+
+// The scale's tick labels at its right.
+void AddScaleLabels(const Panel& scale, const PageUnits& u, std::vector<Text>& texts) {
+  for (const double tick : scale.vertical.ticks) {
+    texts.push_back({TickLabel(tick, scale.vertical.step),
+                     {scale.plot.left + scale.plot.width + u(kTickGap),
+                      PageY(scale.plot, scale.vertical, tick)},
+                     TextRole::tick,
+                     Align::start,
+                     true});
+  }
+}
+
+// The heights of the bands of the page, from the top down.
+struct Bands {
+  double mapHeading = 0, mapKey = 0, mapTop = 0, mapHeight = 0;
+  double durationHeading = 0, durationKey = 0, durationTop = 0, durationHeight = 0;
+  double keysTop = 0, warningsTop = 0;
+};
+
+Bands BandsOf(double top, double height, double keysHeight, double warningsHeight,
+              const PageUnits& u) {
+  Bands b;
+  b.mapHeading = top;
+  b.mapKey = top + u(kHeadingRow + kKeyRow / 2);
+  b.mapTop = top + u(kHeadingRow + kKeyRow);
+  b.warningsTop = height - u(kMargin) - warningsHeight;
+  b.keysTop = b.warningsTop - keysHeight;
+  const double durationBottom = b.keysTop - BelowPlot(u);
+  const double between = u(kTickGap + kTickLabelHeight + kTitleGap + kHeadingRow + kKeyRow);
+  const double plots = std::max(durationBottom - b.mapTop - between, 0.0);
+  b.mapHeight = plots * kMapShare;
+  b.durationHeading = b.mapTop + b.mapHeight + u(kTickGap + kTickLabelHeight + kTitleGap);
+  b.durationKey = b.durationHeading + u(kHeadingRow + kKeyRow / 2);
+  b.durationTop = b.durationHeading + u(kHeadingRow + kKeyRow);
+  b.durationHeight = std::max(durationBottom - b.durationTop, 0.0);
+  return b;
+}
+
+}  // namespace
+
+Colour PaletteColour(double t) {
+  const double at = std::clamp(t, 0.0, 1.0) * (kPalette.size() - 1);
+  const std::size_t below = std::min(static_cast<std::size_t>(at), kPalette.size() - 2);
+  const double share = at - static_cast<double>(below);
+  const Colour& a = kPalette[below];
+  const Colour& b = kPalette[below + 1];
+  const auto mix = [share](double x, double y) { return x + (y - x) * share; };
+  return {mix(a.red, b.red), mix(a.green, b.green), mix(a.blue, b.blue)};
+}
+
+PageLayout LayOutYearPage(const PlannedStudy& study, std::string_view planName, double width,
+                          double height, const MeasureText& measure) {
+  PlanPageStart start = StartPlanPage(study, planName, width, height, measure);
+  PageLayout& page = start.page;
+  const PageUnits& u = start.units;
+  const plan::StudyYear& year = study.year;
+  const YearKeys keys = KeysOf(study, page);
+  const std::vector<std::string> warnings = WarningLines(year, start.room, u);
+  const Bands b =
+      BandsOf(start.top, height, LegendKeyHeight(LegendKeyLines(keys.entries, start.room, u), u),
+              LinesHeight(warnings.size(), u), u);
+
+  const std::vector<HourGroup> groups = GroupsByLoad(year);
+  std::vector<Panel> panels(3);
+  Panel& map = panels[PanelIndex(YearPanel::map)];
+  Panel& scale = panels[PanelIndex(YearPanel::scale)];
+  Panel& duration = panels[PanelIndex(YearPanel::duration)];
+  duration.vertical = LegibleAxis(0, HighestStack(study, groups), kVerticalIntervals, true,
+                                  b.durationHeight, false, u);
+  map.vertical = HourRows(b.mapHeight, u);
+  const double low =
+      year.hourly.empty() ? 0 : *std::min_element(year.hourly.begin(), year.hourly.end());
+  scale.vertical = ScaleAxis(low, year.maximum, u, b.mapHeight);
+  scale.horizontal = EvenAxis(1, 1);
+
+  const double labels =
+      std::max(WidestTickLabel(duration.vertical, u), WidestTickLabel(map.vertical, u)) +
+      u(kTickGap);
+  const double left = u(kMargin) + labels;
+  const double right = width - u(kMargin + kRightOverhang);
+  const double scaleLeft =
+      width - u(kMargin + kTickGap + kScaleWidth) - WidestTickLabel(scale.vertical, u);
+  map.plot = PlotRect(left, b.mapTop, scaleLeft - u(kScaleGap) - left, b.mapHeight);
+  map.horizontal = DayAxis(year.calendar);
+  scale.plot = PlotRect(scaleLeft, b.mapTop, u(kScaleWidth), b.mapHeight);
+  duration.plot = PlotRect(left, b.durationTop, right - left, b.durationHeight);
+  duration.horizontal = DurationAxis(static_cast<int>(year.hourly.size()), duration.plot.width, u);
+  AddGrid(duration);
+  page.maps.push_back(HourMap(year, map.plot, low, year.maximum));
+  page.maps.push_back(ScaleMap(scale.plot));
+
+  const PlotFrame frame{duration.plot, duration.horizontal, duration.vertical};
+  AddEnergyAreas(study, groups, keys, frame, duration);
+  duration.lines.push_back(DurationLine(year.curve, frame, keys.loadStyle));
+  duration.lines.push_back(DurationLine(study.placed.thermalCurve, frame, keys.thermalStyle));
+
+  Texts texts{page.texts, u};
+  texts.Heading(map, kMapHeading, b.mapHeading);
+  AddVerticalLabels(map.plot, map.vertical, u, page.texts);
+  texts.VerticalName(map, kHourAxis, labels, b.mapKey);
+  std::vector<double> boundaries;
+  for (const double tick : map.horizontal.ticks) {
+    boundaries.push_back(PageX(map.plot, map.horizontal, tick));
+  }
+  AddMonthNames(map.plot, boundaries, u, page.texts);
+  texts.Add(kLoadAxis, {scale.plot.left, b.mapKey}, TextRole::axisName, Align::start, true);
+  AddScaleLabels(scale, u, page.texts);
+
+  texts.Heading(duration, kDurationHeading, b.durationHeading);
+  AddVerticalLabels(duration.plot, duration.vertical, u, page.texts);
+  AddHorizontalLabels(duration.plot, duration.horizontal, u, page.texts);
+  texts.VerticalName(duration, kLoadAxis, labels, b.durationKey);
+  texts.HorizontalName(duration, kDurationAxis);
+  AddLegendKeys(keys.entries, u(kMargin), b.keysTop, start.room, u, page);
+  AddWarningLines(warnings, u(kMargin), b.warningsTop, u, page);
+  page.panels = std::move(panels);
+  return std::move(start.page);
+}
+
+}  // namespace loadgraph::plot
