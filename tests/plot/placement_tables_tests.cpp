@@ -139,8 +139,9 @@ TEST(PlacementSummary, LinesOfTheWorkedExample) {
                             "second:150:1.25", "--thermal-minimum", "0.8", "--shave", "800:0.75"});
   // A direction mark, which the command line refuses in a name, is shown
   // escaped should a name still hold one.
-  for (std::vector<PlacementRequest>* day : {&line.placement.winter, &line.placement.summer}) {
-    std::get<Plant>(day->at(1)).name += "\u202E";
+  for (std::vector<plan::PlacementRequest>* day :
+       {&line.placement.winter, &line.placement.summer}) {
+    std::get<plan::Plant>(day->at(1)).name += "\u202E";
   }
   std::vector<std::string> warnings;
   const auto placed = PlaceStudies(studies, line.placement, warnings);
