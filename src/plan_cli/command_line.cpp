@@ -25,6 +25,7 @@ struct Given {
   std::optional<std::string> format;
   std::optional<std::string> table;
   std::optional<std::string> separator;
+  std::optional<std::string> page;
 };
 
 struct FlagOption {
@@ -44,7 +45,7 @@ constexpr FlagOption kFlagOptions[] = {
 
 constexpr ValueOption kValueOptions[] = {
     {"-o", &Given::output},     {"--output", &Given::output},       {"--format", &Given::format},
-    {"--table", &Given::table}, {"--separator", &Given::separator},
+    {"--table", &Given::table}, {"--separator", &Given::separator}, {"--page", &Given::page},
 };
 
 bool TakeFlag(Given& given, const std::string& arg) {
@@ -91,6 +92,7 @@ void CheckSummary(const Given& given) {
       {given.table.has_value(), "--table"},
       {given.separator.has_value(), "--separator"},
       {given.bom, "--bom"},
+      {given.page.has_value(), "--page"},
   };
   for (const auto& [present, name] : others) {
     if (present) {
@@ -115,12 +117,19 @@ void CheckPlans(const std::vector<std::string>& plans) {
   if (plans[0].empty()) throw PlotError("\"\": an empty name names no plan");
 }
 
-// The pages of a plan's studies are not drawn yet: a format of pages is
-// refused before anything is read.
-void CheckNotPages(OutputFormat format) {
-  if (format == OutputFormat::csv || format == OutputFormat::xlsx) return;
-  throw PlotError(
-      "pages are not drawn yet: write a table (.csv, .tsv), a workbook (.xlsx) or --summary");
+// A PDF has both pages of every study; a PNG or an SVG one page, which
+// --page names.
+constexpr plot::Named<plot::PlanPage> kPages[] = {
+    {"year", plot::PlanPage::year},
+    {"balance", plot::PlanPage::balance},
+};
+
+plot::PlanPage PageOf(const std::optional<std::string>& page, OutputFormat format) {
+  if (!page) return plot::PlanPage::year;
+  if (format != OutputFormat::png && format != OutputFormat::svg) {
+    throw PlotError("--page names the one page of a PNG or an SVG (a PDF has both pages)");
+  }
+  return plot::ValueOf(kPages, "--page", *page);
 }
 
 plot::PlanTable TableOf(const std::string& text) {
@@ -152,7 +161,8 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
   if (given.output == "-") given.output.reset();
   line.output = given.output;
   line.format = plot::FormatOf(given.format, given.output, OutputFormat::csv);
-  CheckNotPages(line.format);
+  line.picture.format = plot::PictureFormatOf(line.format);
+  line.page = PageOf(given.page, line.format);
   plot::CheckCsvOptions(line.format, given.table.has_value(), given.separator.has_value(),
                         given.bom);
   if (given.table) line.table = TableOf(*given.table);

@@ -1,7 +1,8 @@
 // loadgraph-plan: reads a plan of studies and plants, builds every day of
 // the year of each study from its report's figures, places the plants in
 // every day and writes the monthly balance of capacity and energy, the year
-// hour by hour and its load-duration curve as CSV or a workbook, or prints
+// hour by hour and its load-duration curve as CSV, a workbook or the pages
+// of the year and the balance of each study, or prints
 // the summary. Every input is read and checked before anything is written;
 // every failure ends the run with a message and exit status 2.
 #include <iostream>
@@ -14,6 +15,7 @@
 #include "plan_cli/plan_file.h"
 #include "plan_cli/plan_studies.h"
 #include "plot/cli/output_file.h"
+#include "plot/draw/plan_picture.h"
 #include "plot/read/plot_error.h"
 #include "plot/read/report_file.h"
 #include "plot/read/report_reader.h"
@@ -41,6 +43,15 @@ std::string Output(const CommandLine& line, const std::vector<plot::PlannedStudy
     for (const plot::PlannedStudy& study : planned) studies.push_back(study.study);
     return plot::LinesText(studies, plot::PlanSummaryLines(planned));
   }
+  if (line.format == plot::OutputFormat::pdf || line.format == plot::OutputFormat::png ||
+      line.format == plot::OutputFormat::svg) {
+    try {
+      return plot::RenderPlanPictures(planned, {plot::ReportName(line.plan), line.page},
+                                      line.picture);
+    } catch (const plot::PictureError& error) {
+      throw plot::PlotError(plot::ShownText(target.name) + ": cannot draw: " + error.what());
+    }
+  }
   if (line.format == plot::OutputFormat::csv) {
     return plot::CsvText(plot::PlanTableOf(line.table, planned), line.separator,
                          line.byteOrderMark);
@@ -63,9 +74,10 @@ int Run(const std::vector<std::string>& args) {
                                                                : std::string(kExamplePlan));
     return 0;
   }
-  const bool workbook = line.action == Action::output && line.format == plot::OutputFormat::xlsx;
-  if (workbook && !line.output && plot::StandardOutputIsTerminal()) {
-    plot::RefuseTerminal("workbook");
+  // A picture or a workbook is bytes that a terminal cannot show.
+  const bool binary = line.action == Action::output && line.format != plot::OutputFormat::csv;
+  if (binary && !line.output && plot::StandardOutputIsTerminal()) {
+    plot::RefuseTerminal(line.format == plot::OutputFormat::xlsx ? "workbook" : "picture");
   }
   // Settled before anything is read, so that a descriptor named is the
   // caller's; then neither the plan nor a report may be the output.

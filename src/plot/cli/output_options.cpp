@@ -12,6 +12,11 @@ std::string LowerCase(std::string text) {
 
 }  // namespace
 
+PictureFormat PictureFormatOf(OutputFormat format) {
+  if (format == OutputFormat::pdf) return PictureFormat::pdf;
+  return format == OutputFormat::png ? PictureFormat::png : PictureFormat::svg;
+}
+
 std::string Listed(const std::vector<std::string_view>& names, const char* prefix) {
   std::string list;
   for (std::size_t i = 0; i < names.size(); ++i) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plot/cli/option_value.h"
+#include "plot/draw/picture.h"
 #include "plot/read/plot_error.h"
 #include "plot/tables/csv_table.h"
 
@@ -69,6 +70,10 @@ Value ValueOf(const Named<Value> (&names)[N], const char* option, const std::str
   if (const auto value = Lookup(names, text)) return *value;
   RefuseValue(names, option, text);
 }
+
+// The picture's format of a format of pages (pdf, png, svg); svg for the
+// others, which draw nothing.
+PictureFormat PictureFormatOf(OutputFormat format);
 
 // The extension of the last path component, in lower case.
 std::string Extension(const std::string& path);
