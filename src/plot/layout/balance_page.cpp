@@ -128,7 +128,7 @@ PageLayout LayOutBalancePage(const PlannedStudy& study, std::string_view planNam
   const std::vector<LegendKey> keys = KeysOf(HasInstalled(balance), styles, page);
   const std::vector<std::string> note = WrappedLines(kLinesNote, start.room, u);
   std::vector<std::string> warnings = WarningLines(study.year, start.room, u);
-  const double keyMiddle = start.top + u(kHeadingRow + kKeyRow / 2);
+  const double keyMiddle = start.top + u(kHeadingRow + kKeyRow / 2 - kNameLift);
   const double plotTop = start.top + u(kHeadingRow + kKeyRow);
   const double warningsTop = height - u(kMargin) - LinesHeight(warnings.size(), u);
   const double noteTop = warningsTop - LinesHeight(note.size(), u);

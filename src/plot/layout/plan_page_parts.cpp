@@ -89,13 +89,11 @@ std::vector<std::string> WrappedLines(std::string_view text, double room, const 
 
 std::vector<std::string> WarningLines(const plan::StudyYear& year, double room,
                                       const PageUnits& units) {
-  std::vector<std::string> lines;
+  std::string text;
   for (const plan::YearWarning& warning : year.warnings) {
-    for (std::string& line : WrappedLines(plan::WarningText(warning), room, units)) {
-      lines.push_back(std::move(line));
-    }
+    text += (text.empty() ? "" : " ") + plan::WarningText(warning);
   }
-  return lines;
+  return WrappedLines(text, room, units);
 }
 
 double LinesHeight(std::size_t lines, const PageUnits& units) {

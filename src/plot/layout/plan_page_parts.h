@@ -29,7 +29,8 @@ PlanPageStart StartPlanPage(const PlannedStudy& study, std::string_view planName
 // longer than that at its characters, so that nothing is ever cut.
 std::vector<std::string> WrappedLines(std::string_view text, double room, const PageUnits& units);
 
-// The year's warnings as the page sets them, each on lines of its own.
+// The year's warnings as the page sets them: one after another, as one
+// text, on as few lines as hold them.
 std::vector<std::string> WarningLines(const plan::StudyYear& year, double room,
                                       const PageUnits& units);
 double LinesHeight(std::size_t lines, const PageUnits& units);
@@ -43,5 +44,8 @@ void AddMonthNames(const Rect& plot, std::span<const double> boundaries, const P
 
 // The room of a line of texts in the design page.
 inline constexpr double kTextLine = 22;
+// How far a vertical axis's name stands above the middle of the row over
+// its plot, clear of the top tick label, whose line reaches into that row.
+inline constexpr double kNameLift = 5;
 
 }  // namespace loadgraph::plot::plan_parts

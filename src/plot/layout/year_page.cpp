@@ -225,12 +225,23 @@ Axis DayAxis(const plan::Calendar& calendar) {
 }
 
 // The scale spans the year's loads exactly, so that the highest hour has
-// the palette's last colour; its ticks are the round values inside.
+// the palette's last colour; its ticks are the round values inside, every
+// so many of them left out where they would stand closer than a label's
+// line.
 Axis ScaleAxis(double low, double high, const PageUnits& u, double height) {
-  Axis axis = LegibleAxis(low, high, kFewestIntervals, false, height, false, u);
+  Axis axis = RoundAxis(low, high, kFewestIntervals, false);
   axis.min = low;
   axis.max = high;
   std::erase_if(axis.ticks, [&](double tick) { return tick < low || tick > high; });
+  if (high <= low || axis.ticks.size() < 2) return axis;
+  const double apart = height * axis.step / (high - low);
+  const std::size_t every =
+      apart > 0 ? static_cast<std::size_t>(std::ceil(u(kTickLabelHeight) / apart)) : axis.ticks.size();
+  std::vector<double> kept;
+  for (std::size_t i = 0; i < axis.ticks.size(); i += std::max<std::size_t>(every, 1)) {
+    kept.push_back(axis.ticks[i]);
+  }
+  axis.ticks = std::move(kept);
   return axis;
 }
 
@@ -281,7 +292,7 @@ Bands BandsOf(double top, double height, double keysHeight, double warningsHeigh
               const PageUnits& u) {
   Bands b;
   b.mapHeading = top;
-  b.mapKey = top + u(kHeadingRow + kKeyRow / 2);
+  b.mapKey = top + u(kHeadingRow + kKeyRow / 2 - kNameLift);
   b.mapTop = top + u(kHeadingRow + kKeyRow);
   b.warningsTop = height - u(kMargin) - warningsHeight;
   b.keysTop = b.warningsTop - keysHeight;
@@ -290,7 +301,7 @@ Bands BandsOf(double top, double height, double keysHeight, double warningsHeigh
   const double plots = std::max(durationBottom - b.mapTop - between, 0.0);
   b.mapHeight = plots * kMapShare;
   b.durationHeading = b.mapTop + b.mapHeight + u(kTickGap + kTickLabelHeight + kTitleGap);
-  b.durationKey = b.durationHeading + u(kHeadingRow + kKeyRow / 2);
+  b.durationKey = b.durationHeading + u(kHeadingRow + kKeyRow / 2 - kNameLift);
   b.durationTop = b.durationHeading + u(kHeadingRow + kKeyRow);
   b.durationHeight = std::max(durationBottom - b.durationTop, 0.0);
   return b;
@@ -299,6 +310,8 @@ Bands BandsOf(double top, double height, double keysHeight, double warningsHeigh
 }  // namespace
 
 Colour PaletteColour(double t) {
+  if (!(t > 0)) return kPalette.front();
+  if (t >= 1) return kPalette.back();
   const double at = std::clamp(t, 0.0, 1.0) * (kPalette.size() - 1);
   const std::size_t below = std::min(static_cast<std::size_t>(at), kPalette.size() - 2);
   const double share = at - static_cast<double>(below);
