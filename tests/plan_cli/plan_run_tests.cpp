@@ -289,5 +289,26 @@ TEST(PlanRun, WritesEachFormOfCsvWhereItIsAsked) {
   EXPECT_NE(semicolons.out.find(";0,876223544\r\n"), std::string::npos);
 }
 
+// The README shows the example plan and its summary as the program prints
+// them, each line indented by four blanks.
+TEST(PlanRun, TheReadmeShowsTheExamplePlanAndItsSummary) {
+  const auto indented = [](const std::string& text) {
+    std::string out;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+      out += line.empty() ? "\n" : "    " + line + "\n";
+    return out;
+  };
+  const std::string readme = ReadFile(loadgraph::testing::SourceDir() / "README.md");
+  EXPECT_NE(readme.find(indented(std::string(plan_cli::kExamplePlan))), std::string::npos);
+  ScratchDir scratch;
+  WriteFile(scratch.File("plan.toml"), std::string(plan_cli::kExamplePlan));
+  const CommandResult summary = RunPlan(scratch.path(), {"plan.toml", "--summary"});
+  ASSERT_EQ(summary.exitStatus, 0) << summary.err;
+  EXPECT_NE(readme.find(indented("$ loadgraph-plan plan.toml --summary\n" + summary.out)),
+            std::string::npos)
+      << summary.out;
+}
+
 }  // namespace
 }  // namespace loadgraph::plot::testing
