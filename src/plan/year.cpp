@@ -124,11 +124,9 @@ StudyYear BuildYear(const StudyFigures& study, const Calendar& calendar) {
     WarnOfMonth(study, month, year.warnings);
     year.energy += month.energy;
   }
-  year.hourly.reserve(calendar.days.size() * kHoursADay);
-  for (int day = 1; day <= static_cast<int>(calendar.days.size()); ++day) {
-    const Day& loads = DayOf(year.months[MonthOfDay(calendar, day) - 1], TypeOfDay(calendar, day));
-    year.hourly.insert(year.hourly.end(), loads.begin(), loads.end());
-  }
+  year.hourly = EveryHour(calendar, [&](int month, DayType type) -> const Day& {
+    return DayOf(year.months[month - 1], type);
+  });
   year.curve = DurationCurve(year.hourly);
   year.maximum = year.curve.empty() ? 0.0 : year.curve.front();
   if (year.maximum > 0.0) year.hoursOfUse = year.energy * kMWhPerThousand / year.maximum;

@@ -66,11 +66,27 @@ struct StudyYear {
   std::vector<YearWarning> warnings;  // in the order of the months
 };
 
+// The figures are finite, the monthly maxima and means and the typical
+// days' maxima above zero and their loads not negative (the report's reader
+// refuses others).
 StudyYear BuildYear(const StudyFigures& study, const Calendar& calendar);
 
 // The figure of a month from a working day's and a non-working day's:
 // W_j x working + (D_j - W_j) x nonWorking.
 double MonthTotal(const MonthDays& days, double working, double nonWorking);
+
+// Every hour of the calendar's year: each day the 24 loads that
+// `dayLoads(month, type)` gives for its month (1..12) and its type.
+template <class DayLoads>
+std::vector<double> EveryHour(const Calendar& calendar, DayLoads dayLoads) {
+  std::vector<double> hours;
+  hours.reserve(calendar.days.size() * kHoursADay);
+  for (int day = 1; day <= static_cast<int>(calendar.days.size()); ++day) {
+    const auto& loads = dayLoads(MonthOfDay(calendar, day), TypeOfDay(calendar, day));
+    hours.insert(hours.end(), loads.begin(), loads.end());
+  }
+  return hours;
+}
 
 // Values sorted from the highest down.
 std::vector<double> DurationCurve(std::span<const double> hourly);

@@ -50,13 +50,10 @@ PlacedYear PlacePlants(const StudyYear& year, std::span<const PlanPlant> plants,
     placed.months[number - 1] = {PlaceAll(month.working, requests),
                                  PlaceAll(month.nonWorking, requests)};
   }
-  const Calendar& calendar = year.calendar;
-  placed.thermal.reserve(year.hourly.size());
-  for (int day = 1; day <= static_cast<int>(calendar.days.size()); ++day) {
-    const PlacedMonth& month = placed.months[MonthOfDay(calendar, day) - 1];
-    const std::vector<double>& left = PlacedOn(month, TypeOfDay(calendar, day)).residual;
-    placed.thermal.insert(placed.thermal.end(), left.begin(), left.end());
-  }
+  placed.thermal = EveryHour(
+      year.calendar, [&](int month, DayType type) -> const auto& {
+        return PlacedOn(placed.months[month - 1], type).residual;
+      });
   placed.thermalCurve = DurationCurve(placed.thermal);
   return placed;
 }
