@@ -253,16 +253,18 @@ TEST(PlanFile, RefusesEachFaultWithItsPlaceAndKey) {
 
 // Reports for the studies: "centre.txt" the printed centre at 60000 MW and
 // 6000 h, "edited.txt" the same with a load changed (no inputs reproduce
-// it), "stars.txt" with a field of asterisks; any other cannot be opened.
+// it), "stars.txt" with a field of asterisks, "negative.txt" with a load
+// below zero and "zero.txt" with a month's mean of 0; "none.txt" cannot be
+// opened.
 plot::Study ReadTestReport(const std::string& path, std::vector<std::string>&) {
   plot::Study study = plot::PrintedStudy({2, 60000, 6000});
   study.inputs.reset();
   study.path = path;
   if (path == "plans/edited.txt") *study.winterHourly[3] += 1;
   if (path == "plans/stars.txt") study.summerHourly[5].reset();
-  if (path == "plans/centre.txt" || path == "plans/edited.txt" || path == "plans/stars.txt") {
-    return study;
-  }
+  if (path == "plans/negative.txt") study.winterHourly[2] = -1;
+  if (path == "plans/zero.txt") study.monthlyMean[6] = 0;
+  if (path != "plans/none.txt") return study;
   throw plot::PlotError(path + ": cannot open: No such file or directory");
 }
 
@@ -289,10 +291,15 @@ const FaultCase kStudyCases[] = {
      {"L", "Юг · 2000 МВт · 5000 ч", "Центр · 60000 МВт · 6000 ч",
       "edited.txt / inputs not recovered"}},
     {"reports that cannot be read or planned",
-     "year = 2027\n[[study]]\nreport = \"none.txt\"\n[[study]]\nreport = \"stars.txt\"\n",
+     "year = 2027\n[[study]]\nreport = \"none.txt\"\n[[study]]\nreport = \"stars.txt\"\n"
+     "[[study]]\nreport = \"negative.txt\"\n[[study]]\nreport = \"zero.txt\"\n",
      {"plan.toml:3:10: study[1].report: plans/none.txt: cannot open: No such file or directory",
       "plan.toml:5:10: study[2].report: a field of asterisks stands in place of a load; expected "
-      "a report with every load printed"}},
+      "a report with every load printed",
+      "plan.toml:7:10: study[3].report: a load is negative, or a maximum or a month's mean is "
+      "not above zero; expected a report of loadgraph's model",
+      "plan.toml:9:10: study[4].report: a load is negative, or a maximum or a month's mean is "
+      "not above zero; expected a report of loadgraph's model"}},
     {"two studies of one name",
      "year = 2027\n[[study]]\nreport = \"centre.txt\"\n"
      "[[study]]\nregion = \"centre\"\nmaximum = 60000\nhours = 6000\n",
