@@ -85,10 +85,11 @@ std::optional<plot::Study> StudyOf(const StudyEntry& entry, std::size_t index,
 
 void CheckNames(const Plan& plan, const std::vector<plot::Study>& studies, Checker& checker) {
   for (std::size_t i = 0; i < studies.size(); ++i) {
-    // Repeated labels are the plan file's own fault, told by it.
-    if (plan.studies[i].label) continue;
     for (std::size_t j = 0; j < i; ++j) {
-      if (studies[j].name != studies[i].name) continue;
+      // Two labels alike are the plan file's own fault, told with it.
+      if (studies[j].name != studies[i].name || (plan.studies[i].label && plan.studies[j].label)) {
+        continue;
+      }
       checker.Add(plan.studies[i].at, Indexed("study", i),
                   "named " + Quoted(studies[i].name) + " as study " + std::to_string(j + 1) +
                       " is; expected a label of its own");

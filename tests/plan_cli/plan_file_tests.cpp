@@ -305,6 +305,12 @@ const FaultCase kStudyCases[] = {
      "[[study]]\nregion = \"centre\"\nmaximum = 60000\nhours = 6000\n",
      {"plan.toml:4:1: study[2]: named \"Центр · 60000 МВт · 6000 ч\" as study 1 is; expected a "
       "label of its own"}},
+    {"a label that is another study's name",
+     "year = 2027\n[[study]]\nreport = \"centre.txt\"\n"
+     "[[study]]\nlabel = \"Центр · 60000 МВт · 6000 ч\"\nregion = 1\nmaximum = 1000\nhours = "
+     "4000\n",
+     {"plan.toml:4:1: study[2]: named \"Центр · 60000 МВт · 6000 ч\" as study 1 is; expected a "
+      "label of its own"}},
     {"a plant's study that is none",
      "year = 2027\n[[study]]\nlabel = \"A\"\nreport = \"centre.txt\"\n"
      "[[plant]]\nname = \"p\"\ncapacity = 1\nenergy = 1\nstudies = [\"A\", \"B\"]\n",
