@@ -5,7 +5,8 @@
 namespace loadgraph::plan_cli {
 
 // The plan that --example prints, the manual page and the README show: every
-// key in use, commented, and a plan that runs as it stands.
+// key in use, commented, and a plan that runs as it stands. Plain ASCII, so
+// that the manual page shows it on every device.
 inline constexpr std::string_view kExamplePlan =
     R"(# A plan of loadgraph-plan: the year 2027 of two studies of the centre, with a
 # hydro plant, a pumped-storage plant and the thermal plants.
@@ -15,12 +16,12 @@ holidays = ["2027-01-01", "2027-01-07", "2027-03-08", "2027-05-01", "2027-05-09"
 reserve = 0.12                   # the reserve, a share of each month's maximum
 
 [[study]]
-label = "Центр 2027"             # without a label, named by its inputs
+label = "Centre 2027"            # without a label, named by its inputs
 region = "centre"                # north, centre, south or far south (or 1 to 4)
 maximum = 60000                  # the annual maximum, MW
 hours = 6000                     # the hours of use of the maximum
 
-[[study]]                        # named "Центр · 66000 МВт · 6200 ч"
+[[study]]                        # named by its inputs, as loadgraph-plot names it
 region = "centre"
 maximum = 66000
 hours = 6200
@@ -28,13 +29,13 @@ hours = 6200
 # from the plan's folder:  report = "centre.txt"
 
 [[plant]]                        # placed first, in every day of the year
-name = "ГЭС"
+name = "hydro"
 capacity = 8000                  # MW, or  share = 0.13  of the study's annual maximum
 energy = { winter = 30, summer = 25 }   # thousand MWh a day; or one number, or 12
-# studies = ["Центр 2027"]       # only in these studies
+# studies = ["Centre 2027"]      # only in these studies, by name
 
 [[plant]]
-name = "ГАЭС"
+name = "pumped storage"
 kind = "pumped"
 generating = 3000                # MW
 pumping = 3000                   # MW

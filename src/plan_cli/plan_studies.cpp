@@ -24,6 +24,25 @@ bool Complete(const plot::Study& study) {
          AllPresent(study.winterHourly) && AllPresent(study.summerHourly);
 }
 
+// Whether the loads are those of a study that a year can be built from, as
+// loadgraph's model gives them: no load negative, and every month's maximum
+// and mean and each day's maximum above zero. A report edited by hand may
+// hold others.
+template <std::size_t N>
+bool Loads(const std::array<plot::Reading, N>& readings, bool allAboveZero) {
+  double top = 0;
+  for (const plot::Reading& r : readings) {
+    if (*r < 0 || (allAboveZero && *r == 0)) return false;
+    top = std::max(top, *r);
+  }
+  return top > 0;
+}
+
+bool Plannable(const plot::Study& study) {
+  return Loads(study.monthlyPeak, true) && Loads(study.monthlyMean, true) &&
+         Loads(study.winterHourly, false) && Loads(study.summerHourly, false);
+}
+
 // The study of one [[study]], or none with a fault added.
 std::optional<plot::Study> StudyOf(const StudyEntry& entry, std::size_t index,
                                    const ReportReader& read, Checker& checker,
@@ -45,6 +64,12 @@ std::optional<plot::Study> StudyOf(const StudyEntry& entry, std::size_t index,
                   "load printed");
       return std::nullopt;
     }
+    if (!Plannable(study)) {
+      checker.Add(entry.reportAt, key,
+                  "a load is negative, or a maximum or a month's mean is not above zero; "
+                  "expected a report of loadgraph's model");
+      return std::nullopt;
+    }
     study.inputs = plot::RecoverInputs(study);
     if (!study.inputs) study.notes.emplace_back(plot::kNotRecoveredNote);
   }
@@ -60,10 +85,11 @@ std::optional<plot::Study> StudyOf(const StudyEntry& entry, std::size_t index,
 
 void CheckNames(const Plan& plan, const std::vector<plot::Study>& studies, Checker& checker) {
   for (std::size_t i = 0; i < studies.size(); ++i) {
-    // Repeated labels are the plan file's own fault, told by it.
-    if (plan.studies[i].label) continue;
     for (std::size_t j = 0; j < i; ++j) {
-      if (studies[j].name != studies[i].name) continue;
+      // Two labels alike are the plan file's own fault, told with it.
+      if (studies[j].name != studies[i].name || (plan.studies[i].label && plan.studies[j].label)) {
+        continue;
+      }
       checker.Add(plan.studies[i].at, Indexed("study", i),
                   "named " + Quoted(studies[i].name) + " as study " + std::to_string(j + 1) +
                       " is; expected a label of its own");

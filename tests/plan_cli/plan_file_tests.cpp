@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "plan_cli/plan_file.h"
+#include "plan_cli/plan_studies.h"
+#include "plot/read/plot_error.h"
+#include "plot/recover/recovery.h"
 
 namespace loadgraph::plan_cli {
 namespace {
@@ -246,6 +249,107 @@ TEST(PlanFile, RefusesEachFaultWithItsPlaceAndKey) {
     SCOPED_TRACE(c.label);
     EXPECT_EQ(Messages(c.plan), c.messages);
   }
+}
+
+// Reports for the studies: "centre.txt" the printed centre at 60000 MW and
+// 6000 h, "edited.txt" the same with a load changed (no inputs reproduce
+// it), "stars.txt" with a field of asterisks, "negative.txt" with a load
+// below zero and "zero.txt" with a month's mean of 0; "none.txt" cannot be
+// opened.
+plot::Study ReadTestReport(const std::string& path, std::vector<std::string>&) {
+  plot::Study study = plot::PrintedStudy({2, 60000, 6000});
+  study.inputs.reset();
+  study.path = path;
+  if (path == "plans/edited.txt") *study.winterHourly[3] += 1;
+  if (path == "plans/stars.txt") study.summerHourly[5].reset();
+  if (path == "plans/negative.txt") study.winterHourly[2] = -1;
+  if (path == "plans/zero.txt") study.monthlyMean[6] = 0;
+  if (path != "plans/none.txt") return study;
+  throw plot::PlotError(path + ": cannot open: No such file or directory");
+}
+
+// The messages of the studies of a plan refused, or the studies' names.
+std::vector<std::string> StudyMessages(const std::string& text) {
+  try {
+    const Plan plan = ParsePlan(text, "plan.toml", "plans");
+    std::vector<std::string> warnings;
+    std::vector<std::string> names;
+    for (const plot::Study& study : PlanStudies(plan, "plan.toml", ReadTestReport, warnings)) {
+      names.push_back(study.name + (study.notes.empty() ? "" : " / " + study.notes[0]));
+    }
+    return names;
+  } catch (const PlanErrors& errors) {
+    return errors.messages;
+  }
+}
+
+const FaultCase kStudyCases[] = {
+    {"named by label, inputs, recovered report and base name",
+     "year = 2027\n[[study]]\nlabel = \"L\"\nregion = 1\nmaximum = 1000\nhours = 4000\n"
+     "[[study]]\nregion = 3\nmaximum = 2000\nhours = 5000\n"
+     "[[study]]\nreport = \"centre.txt\"\n[[study]]\nreport = \"edited.txt\"\n",
+     {"L", "Юг · 2000 МВт · 5000 ч", "Центр · 60000 МВт · 6000 ч",
+      "edited.txt / inputs not recovered"}},
+    {"reports that cannot be read or planned",
+     "year = 2027\n[[study]]\nreport = \"none.txt\"\n[[study]]\nreport = \"stars.txt\"\n"
+     "[[study]]\nreport = \"negative.txt\"\n[[study]]\nreport = \"zero.txt\"\n",
+     {"plan.toml:3:10: study[1].report: plans/none.txt: cannot open: No such file or directory",
+      "plan.toml:5:10: study[2].report: a field of asterisks stands in place of a load; expected "
+      "a report with every load printed",
+      "plan.toml:7:10: study[3].report: a load is negative, or a maximum or a month's mean is "
+      "not above zero; expected a report of loadgraph's model",
+      "plan.toml:9:10: study[4].report: a load is negative, or a maximum or a month's mean is "
+      "not above zero; expected a report of loadgraph's model"}},
+    {"two studies of one name",
+     "year = 2027\n[[study]]\nreport = \"centre.txt\"\n"
+     "[[study]]\nregion = \"centre\"\nmaximum = 60000\nhours = 6000\n",
+     {"plan.toml:4:1: study[2]: named \"Центр · 60000 МВт · 6000 ч\" as study 1 is; expected a "
+      "label of its own"}},
+    {"a label that is another study's name",
+     "year = 2027\n[[study]]\nreport = \"centre.txt\"\n"
+     "[[study]]\nlabel = \"Центр · 60000 МВт · 6000 ч\"\nregion = 1\nmaximum = 1000\nhours = "
+     "4000\n",
+     {"plan.toml:4:1: study[2]: named \"Центр · 60000 МВт · 6000 ч\" as study 1 is; expected a "
+      "label of its own"}},
+    {"a plant's study that is none",
+     "year = 2027\n[[study]]\nlabel = \"A\"\nreport = \"centre.txt\"\n"
+     "[[plant]]\nname = \"p\"\ncapacity = 1\nenergy = 1\nstudies = [\"A\", \"B\"]\n",
+     {"plan.toml:9:17: plant[1].studies[2]: \"B\" names no study; expected the name of a study: "
+      "\"A\""}},
+};
+
+TEST(PlanStudies, NamesEachStudyOrRefusesWhatCannotBePlanned) {
+  for (const FaultCase& c : kStudyCases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(StudyMessages(c.plan), c.messages);
+  }
+}
+
+// A plant's daily energy by month in each of its forms, and its capacity.
+TEST(PlanStudies, GivesEachStudyItsPlantsInThePlansOrder) {
+  const Plan plan = ParsePlan(
+      "year = 2027\n[[study]]\nlabel = \"A\"\nreport = \"a\"\n[[study]]\nlabel = \"B\"\n"
+      "report = \"b\"\n"
+      "[[plant]]\nname = \"one\"\ncapacity = 10\nenergy = 2\nstudies = [\"B\"]\n"
+      "[[plant]]\nname = \"seasons\"\nshare = 0.5\nenergy = { winter = 10, summer = 5 }\n"
+      "[[plant]]\nname = \"store\"\nkind = \"pumped\"\ngenerating = 3\npumping = 4\n"
+      "efficiency = 0.5\n",
+      "plan.toml", "");
+  const std::vector<plan::PlanPlant> a = PlantsOf(plan, "A");
+  ASSERT_EQ(a.size(), 2u);
+  EXPECT_EQ(a[0].name, "seasons");
+  EXPECT_TRUE(a[0].capacity.share);
+  EXPECT_EQ(a[0].capacity.value, 0.5);
+  EXPECT_EQ(a[0].energy, plan::MonthlyEnergies(10, 5));
+  EXPECT_EQ(a[1].kind, plan::PlantKind::pumped);
+  EXPECT_EQ(a[1].generating.value, 3);
+  EXPECT_EQ(a[1].pumping.value, 4);
+  EXPECT_EQ(a[1].efficiency, 0.5);
+  const std::vector<plan::PlanPlant> b = PlantsOf(plan, "B");
+  ASSERT_EQ(b.size(), 3u);
+  EXPECT_EQ(b[0].name, "one");
+  EXPECT_FALSE(b[0].capacity.share);
+  for (const double daily : b[0].energy) EXPECT_EQ(daily, 2);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <string>
@@ -287,6 +288,80 @@ TEST(PlanRun, WritesEachFormOfCsvWhereItIsAsked) {
       RunPlan(scratch.path(), {"plan.toml", "--separator", ";", "--bom", "--table", "months"});
   EXPECT_TRUE(semicolons.out.starts_with("\xEF\xBB\xBFstudy;month;days;")) << semicolons.out;
   EXPECT_NE(semicolons.out.find(";0,876223544\r\n"), std::string::npos);
+}
+
+// The workbook read back with openpyxl: a sheet for each table and the
+// summary, each table's header frozen, and the balance's cells the CSV's
+// numbers, as numbers.
+TEST(PlanRun, TheWorkbookHoldsEveryTableAsItsCsv) {
+  const char* python = "/usr/bin/python3";
+  if (loadgraph::testing::RunCommand({python, "-c", "import openpyxl"}).exitStatus != 0) {
+    if (const char* ci = std::getenv("CI"); ci != nullptr && std::string(ci) == "true") {
+      FAIL() << "openpyxl for /usr/bin/python3 is needed (CI=true)";
+    }
+    GTEST_SKIP() << "openpyxl for /usr/bin/python3 is not installed (Debian: python3-openpyxl)";
+  }
+  ScratchDir scratch;
+  WriteFile(scratch.File("plan.toml"), std::string(plan_cli::kExamplePlan));
+  ASSERT_EQ(RunPlan(scratch.path(), {"plan.toml", "-o", "plan.xlsx"}).exitStatus, 0);
+  const char* script =
+      "import sys, openpyxl\n"
+      "book = openpyxl.load_workbook(sys.argv[1])\n"
+      "print(','.join(book.sheetnames))\n"
+      "sheet = book['balance']\n"
+      "print(sheet.freeze_panes)\n"
+      "for row in sheet.iter_rows(values_only=True):\n"
+      "    print(','.join('' if v is None else repr(v) if isinstance(v, float) else str(v)\n"
+      "                   for v in row))\n";
+  const CommandResult read =
+      loadgraph::testing::RunCommand({python, "-c", script, scratch.File("plan.xlsx")});
+  ASSERT_EQ(read.exitStatus, 0) << read.err;
+  std::istringstream lines(read.out);
+  std::string names;
+  std::string frozen;
+  std::getline(lines, names);
+  std::getline(lines, frozen);
+  EXPECT_EQ(names, "months,balance,energy,year,ldc,summary");
+  EXPECT_EQ(frozen, "C2");
+  const auto csv = Records(RunPlan(scratch.path(), {"plan.toml"}).out);
+  std::size_t row = 0;
+  for (std::string line; std::getline(lines, line); ++row) {
+    ASSERT_LT(row, csv.size());
+    std::vector<std::string> cells;
+    std::istringstream parts(line);
+    for (std::string cell; std::getline(parts, cell, ',');) cells.push_back(cell);
+    if (line.ends_with(',')) cells.emplace_back();
+    ASSERT_EQ(cells.size(), csv[row].size()) << line;
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+      if (row == 0 || column == 0 || cells[column].empty()) {
+        EXPECT_EQ(cells[column], csv[row][column]) << line;
+      } else {
+        EXPECT_EQ(std::stod(cells[column]), std::stod(csv[row][column])) << line;
+      }
+    }
+  }
+  EXPECT_EQ(row, csv.size());
+}
+
+// The README shows the example plan and its summary as the program prints
+// them, each line indented by four blanks.
+TEST(PlanRun, TheReadmeShowsTheExamplePlanAndItsSummary) {
+  const auto indented = [](const std::string& text) {
+    std::string out;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+      out += line.empty() ? "\n" : "    " + line + "\n";
+    return out;
+  };
+  const std::string readme = ReadFile(loadgraph::testing::SourceDir() / "README.md");
+  EXPECT_NE(readme.find(indented(std::string(plan_cli::kExamplePlan))), std::string::npos);
+  ScratchDir scratch;
+  WriteFile(scratch.File("plan.toml"), std::string(plan_cli::kExamplePlan));
+  const CommandResult summary = RunPlan(scratch.path(), {"plan.toml", "--summary"});
+  ASSERT_EQ(summary.exitStatus, 0) << summary.err;
+  EXPECT_NE(readme.find(indented("$ loadgraph-plan plan.toml --summary\n" + summary.out)),
+            std::string::npos)
+      << summary.out;
 }
 
 }  // namespace

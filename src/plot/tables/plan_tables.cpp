@@ -102,9 +102,18 @@ Table EnergyTable(std::span<const PlannedStudy> planned) {
   return out;
 }
 
+// The hours of every study, which the tables of the year and of its curve
+// have a row each.
+std::size_t Hours(std::span<const PlannedStudy> planned) {
+  std::size_t hours = 0;
+  for (const PlannedStudy& study : planned) hours += study.year.hourly.size();
+  return hours;
+}
+
 Table YearTable(std::span<const PlannedStudy> planned) {
   Table out = Headed({"study", "date", "hour", "day type", "load MW", "thermal MW"});
   out.keys = 4;
+  out.rows.reserve(Hours(planned));
   for (const PlannedStudy& study : planned) {
     const plan::Calendar& calendar = study.year.calendar;
     const std::string name = Name(study);
@@ -123,6 +132,7 @@ Table YearTable(std::span<const PlannedStudy> planned) {
 
 Table CurveTable(std::span<const PlannedStudy> planned) {
   Table out = Headed({"study", "hour", "load MW", "thermal MW"});
+  out.rows.reserve(Hours(planned));
   for (const PlannedStudy& study : planned) {
     const std::string name = Name(study);
     for (std::size_t at = 0; at < study.year.curve.size(); ++at) {
