@@ -105,8 +105,13 @@ const Refused kRefused[] = {
     {{"p", "-o", "x.txt"},
      "x.txt: expected the extension .pdf, .png, .svg, .csv, .tsv or .xlsx (or --format), found "
      "\"txt\""},
-    {{"p", "--format", "svg"},
-     "pages are not drawn yet: write a table (.csv, .tsv), a workbook (.xlsx) or --summary"},
+    {{"p", "-o", "x.pdf", "--page", "balance"},
+     "--page names the one page of a PNG or an SVG (a PDF has both pages)"},
+    {{"p", "--page", "year"}, "--page names the one page of a PNG or an SVG (a PDF has both pages)"},
+    {{"p", "-o", "x.png", "--page", "map"}, "--page: expected year or balance, found \"map\""},
+    {{"p", "--summary", "--page", "year"},
+     "--summary prints its table on standard output and takes no --page (a file of the "
+     "figures: -o FILE.xlsx, whose sheet summary has them)"},
     {{"p", "--format", "ods"}, "--format: expected pdf, png, svg, csv or xlsx, found \"ods\""},
     {{"p", "-o", "x.xlsx", "--table", "year"}, "--table applies to CSV output only"},
     {{"p", "-o", "x.xlsx", "--bom"}, "--bom applies to CSV output only"},

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -229,6 +230,8 @@ TEST(PlanRun, FailuresWriteNothing) {
   WriteFile(scratch.File("bad.toml"), std::string(kCentre) + "[thermal]\ninstaled = 1\n");
   WriteFile(scratch.File("missing.toml"), "year = 2027\n[[study]]\nreport = \"none.txt\"\n");
   WriteFile(scratch.File("old.csv"), "old");
+  WriteFile(scratch.File("two.toml"), std::string(kCentre) + "label = \"a\"\n" +
+                                          "[[study]]\nregion = 1\nmaximum = 1000\nhours = 4000\n");
   struct Case {
     std::vector<std::string> args;
     std::string message;
@@ -241,9 +244,11 @@ TEST(PlanRun, FailuresWriteNothing) {
        "file or directory\n"},
       {{"nothing.toml", "-o", "new.csv"},
        "loadgraph-plan: nothing.toml: cannot open: No such file or directory\n"},
-      {{"good.toml", "-o", "new.pdf"},
-       "loadgraph-plan: pages are not drawn yet: write a table (.csv, .tsv), a workbook (.xlsx) "
-       "or --summary\n"},
+      {{"good.toml", "-o", "new.pdf", "--page", "year"},
+       "loadgraph-plan: --page names the one page of a PNG or an SVG (a PDF has both pages)\n"},
+      {{"two.toml", "-o", "new.png"},
+       "loadgraph-plan: new.png: cannot draw: a PNG or an SVG shows one study's page; write a PDF "
+       "for several studies\n"},
       {{"good.toml", "-o", "good.toml", "--format", "csv"},
        "loadgraph-plan: good.toml: cannot write over the plan good.toml (the same file)\n"},
       {{"good.toml", "--table", "days", "-o", "new.csv"},
@@ -265,7 +270,8 @@ TEST(PlanRun, FailuresWriteNothing) {
     EXPECT_EQ(ReadFile(scratch.File("old.csv")), "old");
     EXPECT_EQ(ReadFile(scratch.File("good.toml")), kCentre);
     EXPECT_EQ(Names(scratch.path()),
-              (std::vector<std::string>{"bad.toml", "good.toml", "missing.toml", "old.csv"}));
+              (std::vector<std::string>{"bad.toml", "good.toml", "missing.toml", "old.csv",
+                                        "two.toml"}));
   }
 }
 
@@ -288,6 +294,45 @@ TEST(PlanRun, WritesEachFormOfCsvWhereItIsAsked) {
       RunPlan(scratch.path(), {"plan.toml", "--separator", ";", "--bom", "--table", "months"});
   EXPECT_TRUE(semicolons.out.starts_with("\xEF\xBB\xBFstudy;month;days;")) << semicolons.out;
   EXPECT_NE(semicolons.out.find(";0,876223544\r\n"), std::string::npos);
+}
+
+// The pages: a PDF with the year's and the balance's page of each study,
+// titled by the studies' names; a PNG or an SVG of one study's page, the
+// year's unless --page names the balance; never on a terminal.
+TEST(PlanRun, DrawsThePagesOfEveryStudyInAPdfAndOnePageInAPngOrAnSvg) {
+  ScratchDir scratch;
+  WriteFile(scratch.File("plan.toml"), kCentre);
+  WriteFile(scratch.File("two.toml"), std::string(kCentre) + "label = \"a\"\n" +
+                                          "[[study]]\nregion = 1\nmaximum = 1000\nhours = 4000\n");
+  const CommandResult pdf = RunPlan(scratch.path(), {"two.toml", "-o", "plan.pdf"});
+  ASSERT_EQ(pdf.exitStatus, 0) << pdf.err;
+  EXPECT_TRUE(ReadFile(scratch.File("plan.pdf")).starts_with("%PDF-"));
+  if (std::system("command -v pdfinfo > /dev/null") == 0) {
+    const std::string command = "pdfinfo '" + scratch.File("plan.pdf") + "'";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string info;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) {
+      info.append(buffer, n);
+    }
+    EXPECT_NE(info.find("Pages:           4\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Title:           a; Север · 1000 МВт · 4000 ч"), std::string::npos)
+        << info;
+  } else if (const char* ci = std::getenv("CI"); ci != nullptr && std::string(ci) == "true") {
+    ADD_FAILURE() << "pdfinfo is needed (CI=true)";
+  }
+  ASSERT_EQ(RunPlan(scratch.path(), {"plan.toml", "-o", "year.png"}).exitStatus, 0);
+  EXPECT_TRUE(ReadFile(scratch.File("year.png")).starts_with("\x89PNG\r\n\x1A\n"));
+  const CommandResult year = RunPlan(scratch.path(), {"plan.toml", "--format", "svg"});
+  const CommandResult balance =
+      RunPlan(scratch.path(), {"plan.toml", "--format", "svg", "--page", "balance"});
+  ASSERT_EQ(year.exitStatus, 0) << year.err;
+  ASSERT_EQ(balance.exitStatus, 0) << balance.err;
+  EXPECT_NE(year.out.find("<svg"), std::string::npos);
+  EXPECT_NE(balance.out.find("<svg"), std::string::npos);
+  EXPECT_NE(year.out, balance.out);
+  EXPECT_EQ(RunPlan(scratch.path(), {"plan.toml", "--format", "svg", "--page", "year"}).out,
+            year.out);
 }
 
 // The workbook read back with openpyxl: a sheet for each table and the
