@@ -24,7 +24,7 @@ struct CommandLine {
   plot::PlanTable table = plot::PlanTable::balance;
   plot::CsvSeparator separator = plot::CsvSeparator::comma;
   bool byteOrderMark = false;
-  plot::PictureOptions picture;       // its format follows `format`
+  plot::PictureOptions picture;                // its format follows `format`
   plot::PlanPage page = plot::PlanPage::year;  // the page of a PNG or an SVG
 };
 

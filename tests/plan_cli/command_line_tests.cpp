@@ -107,7 +107,8 @@ const Refused kRefused[] = {
      "\"txt\""},
     {{"p", "-o", "x.pdf", "--page", "balance"},
      "--page names the one page of a PNG or an SVG (a PDF has both pages)"},
-    {{"p", "--page", "year"}, "--page names the one page of a PNG or an SVG (a PDF has both pages)"},
+    {{"p", "--page", "year"},
+     "--page names the one page of a PNG or an SVG (a PDF has both pages)"},
     {{"p", "-o", "x.png", "--page", "map"}, "--page: expected year or balance, found \"map\""},
     {{"p", "--summary", "--page", "year"},
      "--summary prints its table on standard output and takes no --page (a file of the "

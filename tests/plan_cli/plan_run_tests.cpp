@@ -269,9 +269,9 @@ TEST(PlanRun, FailuresWriteNothing) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(ReadFile(scratch.File("old.csv")), "old");
     EXPECT_EQ(ReadFile(scratch.File("good.toml")), kCentre);
-    EXPECT_EQ(Names(scratch.path()),
-              (std::vector<std::string>{"bad.toml", "good.toml", "missing.toml", "old.csv",
-                                        "two.toml"}));
+    EXPECT_EQ(
+        Names(scratch.path()),
+        (std::vector<std::string>{"bad.toml", "good.toml", "missing.toml", "old.csv", "two.toml"}));
   }
 }
 

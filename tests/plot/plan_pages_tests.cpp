@@ -127,7 +127,8 @@ double AreaOf(const Panel& panel, const std::vector<Point>& polygon) {
   for (std::size_t i = 0; i < polygon.size(); ++i) {
     const Point& a = polygon[i];
     const Point& b = polygon[(i + 1) % polygon.size()];
-    twice += ValueAtX(panel, a.x) * ValueAtY(panel, b.y) - ValueAtX(panel, b.x) * ValueAtY(panel, a.y);
+    twice +=
+        ValueAtX(panel, a.x) * ValueAtY(panel, b.y) - ValueAtX(panel, b.x) * ValueAtY(panel, a.y);
   }
   return std::fabs(twice) / 2;
 }
@@ -216,6 +217,11 @@ TEST(BalancePage, WithoutThermalInstalledHasNoLineOfIt) {
   EXPECT_EQ(page.panels.at(0).lines.size(), 2u);
   EXPECT_EQ(test::FindText(page, "установленная мощность ТЭС"), nullptr);
   EXPECT_NE(test::FindText(page, "требуемая мощность ТЭС"), nullptr);
+  EXPECT_NE(
+      test::FindText(page, "Требуемая мощность ТЭС отложена над рабочей мощностью ГЭС и ГАЭС."),
+      nullptr);
+  const PageLayout installed = LayOutBalancePage(Example(), "plan.toml", 1600, 1000, kMeasure);
+  EXPECT_NE(test::FindText(installed, "установленная мощность ТЭС"), nullptr);
 }
 
 // A study whose year is built beyond the construction's range: north at
@@ -232,8 +238,9 @@ std::vector<PageLayout> BothPages(const PlannedStudy& study, double width, doubl
           LayOutBalancePage(study, planName, width, height, kMeasure)};
 }
 
-// Every warning of the year is on both pages, whole, on lines that join
-// back to its text, each line within the page.
+// Every warning of the year is on both pages, whole, one after another
+// with a dot between, on lines that join back to their texts, each line
+// within the page.
 TEST(PlanPages, ShowEveryWarningWholeOnLinesWithinThePage) {
   const PlannedStudy& study = Warned();
   ASSERT_GE(study.year.warnings.size(), 2u);
@@ -248,7 +255,7 @@ TEST(PlanPages, ShowEveryWarningWholeOnLinesWithinThePage) {
       }
       std::string expected;
       for (const plan::YearWarning& w : study.year.warnings) {
-        expected += (expected.empty() ? "" : " ") + plan::WarningText(w);
+        expected += (expected.empty() ? "" : " · ") + plan::WarningText(w);
       }
       EXPECT_EQ(shown, expected) << width;
     }
@@ -268,9 +275,9 @@ struct Box {
 };
 
 Box TextBox(const Text& t, double scale) {
-  const double width = t.maxWidth > 0 ? std::min(t.maxWidth, kMeasure(t.text, t.markup,
-                                                                       kFontSize * scale))
-                                      : kMeasure(t.text, t.markup, kFontSize * scale);
+  const double width = t.maxWidth > 0
+                           ? std::min(t.maxWidth, kMeasure(t.text, t.markup, kFontSize * scale))
+                           : kMeasure(t.text, t.markup, kFontSize * scale);
   const double height = kFontSize * scale * 1.2;
   const double left = t.align == Align::start    ? t.at.x
                       : t.align == Align::centre ? t.at.x - width / 2
@@ -290,8 +297,8 @@ TEST(PlanPages, EveryTextFitsApartFromTheOthersAndThePlotsAtEveryPageSize) {
   const std::string longName = std::string(300, 'x') + "/план.toml";
   for (const PlannedStudy* study : {&Example(), &Warned()}) {
     for (const PageSize size : kPageSizes) {
-      SCOPED_TRACE(testing::Message() << study->study.name << " " << size.width << "x"
-                                      << size.height);
+      SCOPED_TRACE(testing::Message()
+                   << study->study.name << " " << size.width << "x" << size.height);
       for (const PageLayout& page : BothPages(*study, size.width, size.height, longName)) {
         std::vector<Box> boxes;
         for (const Text& t : page.texts) {

@@ -99,14 +99,15 @@ TEST(DrawPlanPages, ThePeakHoursCellHasThePalettesLastColourAndIsTheLightestInGr
   const PlanPictureOptions plan{"plan.toml", PlanPage::year};
   const Pixels png = Decode(RenderPlanPictures(std::span(&study, 1), plan, Png()));
   ASSERT_NE(png.surface, nullptr);
-  const PageLayout page = LayOutDocumentPage(PlanDocument(std::span(&study, 1), plan, Png()), 0,
-                                             Png());
+  const PageLayout page =
+      LayOutDocumentPage(PlanDocument(std::span(&study, 1), plan, Png()), 0, Png());
   const ColourMap& map = page.maps.at(0);
   const std::vector<double>& hourly = study.year.hourly;
   const std::size_t peak = std::max_element(hourly.begin(), hourly.end()) - hourly.begin();
   const std::size_t lowest = std::min_element(hourly.begin(), hourly.end()) - hourly.begin();
   const Point top = CellMiddle(map, peak);
-  EXPECT_TRUE(Near(png.At(top.x, top.y), Rgb(kPalette.back()), 1)) << std::hex << png.At(top.x, top.y);
+  EXPECT_TRUE(Near(png.At(top.x, top.y), Rgb(kPalette.back()), 1))
+      << std::hex << png.At(top.x, top.y);
   const Point bottom = CellMiddle(map, lowest);
   EXPECT_TRUE(Near(png.At(bottom.x, bottom.y), Rgb(kPalette.front()), 1));
   // In grey, a higher load is a lighter cell, hour by hour through a day.
@@ -127,8 +128,8 @@ TEST(DrawPlanPages, ABarsPartsStandWhereTheirMegawattsPutThem) {
   const PlanPictureOptions plan{"plan.toml", PlanPage::balance};
   const Pixels png = Decode(RenderPlanPictures(std::span(&study, 1), plan, Png()));
   ASSERT_NE(png.surface, nullptr);
-  const PageLayout page = LayOutDocumentPage(PlanDocument(std::span(&study, 1), plan, Png()), 0,
-                                             Png());
+  const PageLayout page =
+      LayOutDocumentPage(PlanDocument(std::span(&study, 1), plan, Png()), 0, Png());
   const Panel& panel = page.panels.at(0);
   const PlotFrame frame{panel.plot, panel.horizontal, panel.vertical};
   const plan::MonthBalance& january = study.balance.months[0];
@@ -171,7 +172,8 @@ TEST(DrawPlanPages, APdfHasTheYearsAndTheBalancesPageOfEveryStudy) {
   ASSERT_TRUE(pipe);
   std::string info;
   char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) info.append(buffer, n);
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
+    info.append(buffer, n);
   EXPECT_NE(info.find("Pages:           4"), std::string::npos) << info;
   EXPECT_NE(info.find("Creator:         loadgraph-plan"), std::string::npos) << info;
   EXPECT_NE(info.find("Центр 2027; Центр · 66000 МВт · 6200 ч"), std::string::npos) << info;
@@ -184,8 +186,8 @@ TEST(DrawPlanPages, APngOrAnSvgTakesOneStudyAndAPlanNeedsOne) {
     options.format = format;
     EXPECT_THROW(RenderPlanPictures(studies, {"plan.toml", PlanPage::year}, options), PictureError);
     EXPECT_THROW(RenderPlanPictures({}, {"plan.toml", PlanPage::year}, options), PictureError);
-    EXPECT_FALSE(RenderPlanPictures(std::span(studies).first(1), {"p", PlanPage::balance}, options)
-                     .empty());
+    EXPECT_FALSE(
+        RenderPlanPictures(std::span(studies).first(1), {"p", PlanPage::balance}, options).empty());
   }
 }
 

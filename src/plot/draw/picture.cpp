@@ -98,8 +98,7 @@ PictureDocument StudiesDocument(std::span<const Study> studies, const PictureOpt
   // the page draws it: as a message shows it, without raw control characters.
   document.title = ShownText(DocumentTitle(studies));
   document.layOut = [studies, placed, fit = options.fit, zones = options.zones](
-                        std::size_t page, double width, double height,
-                        const MeasureText& measure) {
+                        std::size_t page, double width, double height, const MeasureText& measure) {
     if (placed.empty()) return LayOutPage(studies, width, height, fit, measure);
     return LayOutPlacementPage(studies[page], placed[page], zones, width, height, fit, measure);
   };
@@ -165,8 +164,7 @@ std::string RenderDocument(const PictureDocument& document, const PictureOptions
   const Surface surface =
       VectorSurface(options.format, bytes, size.width, size.height, document.creator);
   if (options.format == PictureFormat::pdf) {
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
-                                   document.title.c_str());
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, document.title.c_str());
   }
   Draw(surface.get(), document, options);
   cairo_surface_finish(surface.get());
@@ -181,8 +179,8 @@ PageLayout LayOutPicture(std::span<const Study> studies, const PictureOptions& o
 
 PageLayout LayOutPicture(const Study& study, const PlacedStudy& placed,
                          const PictureOptions& options) {
-  return LayOutDocumentPage(
-      StudiesDocument(std::span(&study, 1), options, std::span(&placed, 1)), 0, options);
+  return LayOutDocumentPage(StudiesDocument(std::span(&study, 1), options, std::span(&placed, 1)),
+                            0, options);
 }
 
 std::string RenderPicture(std::span<const Study> studies, const PictureOptions& options,

@@ -7,8 +7,8 @@
 
 namespace loadgraph::plot {
 
-PictureDocument PlanDocument(std::span<const PlannedStudy> studies,
-                             const PlanPictureOptions& plan, const PictureOptions& options) {
+PictureDocument PlanDocument(std::span<const PlannedStudy> studies, const PlanPictureOptions& plan,
+                             const PictureOptions& options) {
   const bool pdf = options.format == PictureFormat::pdf;
   PictureDocument document;
   document.pages = pdf ? 2 * studies.size() : studies.size();

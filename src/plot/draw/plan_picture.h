@@ -23,8 +23,8 @@ struct PlanPictureOptions {
 // The document of the plan's pages: in a PDF the year's page and then the
 // balance's for each study in turn; a PNG or an SVG the page `shown` of its
 // one study. Titled by the studies' names, created by loadgraph-plan.
-PictureDocument PlanDocument(std::span<const PlannedStudy> studies,
-                             const PlanPictureOptions& plan, const PictureOptions& options);
+PictureDocument PlanDocument(std::span<const PlannedStudy> studies, const PlanPictureOptions& plan,
+                             const PictureOptions& options);
 
 // The bytes of the PDF, PNG or SVG file of the plan's pages. Throws
 // PictureError on a failure of the drawing library, for no study, and for

@@ -19,13 +19,14 @@ using namespace plan_parts;
 
 // The page's own texts, pango markup, and the note, plain.
 constexpr const char* kHeading = "Баланс мощности по месяцам";
-constexpr std::array<const char*, 4> kPartKeys = {
-    "рабочая мощность ГЭС и ГАЭС", "рабочая мощность ТЭС", "ремонт ТЭС", "резерв"};
+constexpr std::array<const char*, 4> kPartKeys = {"рабочая мощность ГЭС и ГАЭС",
+                                                  "рабочая мощность ТЭС", "ремонт ТЭС", "резерв"};
 constexpr const char* kMaximumKey = "максимум нагрузки месяца";
 constexpr const char* kNeededKey = "требуемая мощность ТЭС";
 constexpr const char* kInstalledKey = "установленная мощность ТЭС";
-constexpr const char* kLinesNote =
-    "Требуемая и установленная мощность ТЭС отложены над рабочей мощностью ГЭС и ГАЭС.";
+constexpr const char* kLinesNote[] = {
+    "Требуемая мощность ТЭС отложена над рабочей мощностью ГЭС и ГАЭС.",
+    "Требуемая и установленная мощность ТЭС отложены над рабочей мощностью ГЭС и ГАЭС."};
 
 // The room each side of a bar in its month, as a share of the month.
 constexpr double kBarInset = 0.18;
@@ -125,15 +126,15 @@ PageLayout LayOutBalancePage(const PlannedStudy& study, std::string_view planNam
   const PageUnits& u = start.units;
   const plan::YearBalance& balance = study.balance;
   BalanceStyles styles;
-  const std::vector<LegendKey> keys = KeysOf(HasInstalled(balance), styles, page);
-  const std::vector<std::string> note = WrappedLines(kLinesNote, start.room, u);
+  const bool installed = HasInstalled(balance);
+  const std::vector<LegendKey> keys = KeysOf(installed, styles, page);
+  const std::vector<std::string> note = WrappedLines(kLinesNote[installed], start.room, u);
   std::vector<std::string> warnings = WarningLines(study.year, start.room, u);
   const double keyMiddle = start.top + u(kHeadingRow + kKeyRow / 2 - kNameLift);
   const double plotTop = start.top + u(kHeadingRow + kKeyRow);
   const double warningsTop = height - u(kMargin) - LinesHeight(warnings.size(), u);
   const double noteTop = warningsTop - LinesHeight(note.size(), u);
-  const double keysTop =
-      noteTop - LegendKeyHeight(LegendKeyLines(keys, start.room, u), u);
+  const double keysTop = noteTop - LegendKeyHeight(LegendKeyLines(keys, start.room, u), u);
   const double plotHeight =
       std::max(keysTop - u(kLegendGap + kTickLabelHeight + kTickGap) - plotTop, 0.0);
 
@@ -146,13 +147,14 @@ PageLayout LayOutBalancePage(const PlannedStudy& study, std::string_view planNam
   AddGrid(panel);
   const PlotFrame frame{panel.plot, panel.horizontal, panel.vertical};
   AddBars(balance, frame, panel);
-  AddMonthSteps(balance, frame, styles.maximum,
-                [](const plan::MonthBalance& m) { return std::optional(m.maximum); }, panel);
+  AddMonthSteps(
+      balance, frame, styles.maximum,
+      [](const plan::MonthBalance& m) { return std::optional(m.maximum); }, panel);
   AddMonthSteps(
       balance, frame, styles.needed,
       [](const plan::MonthBalance& m) { return std::optional(m.plantsWorking + m.thermalNeeded); },
       panel);
-  if (HasInstalled(balance)) {
+  if (installed) {
     AddMonthSteps(
         balance, frame, styles.installed,
         [](const plan::MonthBalance& m) -> std::optional<double> {

@@ -91,7 +91,7 @@ std::vector<std::string> WarningLines(const plan::StudyYear& year, double room,
                                       const PageUnits& units) {
   std::string text;
   for (const plan::YearWarning& warning : year.warnings) {
-    text += (text.empty() ? "" : " ") + plan::WarningText(warning);
+    text += (text.empty() ? "" : kWarningSeparator) + plan::WarningText(warning);
   }
   return WrappedLines(text, room, units);
 }

@@ -30,7 +30,10 @@ PlanPageStart StartPlanPage(const PlannedStudy& study, std::string_view planName
 std::vector<std::string> WrappedLines(std::string_view text, double room, const PageUnits& units);
 
 // The year's warnings as the page sets them: one after another, as one
-// text, on as few lines as hold them.
+// text, on as few lines as hold them (a year beyond the construction's
+// range may warn of every month, which on lines of their own would leave
+// the plots little room), kWarningSeparator between two.
+inline constexpr const char* kWarningSeparator = " · ";
 std::vector<std::string> WarningLines(const plan::StudyYear& year, double room,
                                       const PageUnits& units);
 double LinesHeight(std::size_t lines, const PageUnits& units);

@@ -73,7 +73,8 @@ inline const CurveStyle kLoadCurve = {{0.10, 0.33, 0.66}, 2.5, {}, std::nullopt,
 inline const CurveStyle kThermalCurve = {
     kThermalLine, kThermalWidth, {{7, 4, 0, 0}, 2}, std::nullopt, {}};
 inline const CurveStyle kMaximumLine = {kInk, 2.5, {}, std::nullopt, {}};
-inline const CurveStyle kNeededLine = {{0.70, 0.10, 0.06}, 2.5, {{9, 4, 0, 0}, 2}, std::nullopt, {}};
+inline const CurveStyle kNeededLine = {
+    {0.70, 0.10, 0.06}, 2.5, {{9, 4, 0, 0}, 2}, std::nullopt, {}};
 inline const CurveStyle kInstalledLine = {kInk, 1.8, {{12, 4, 2, 4}, 4}, std::nullopt, {}};
 
 // The year's page of a planned study on a page of the given size: the

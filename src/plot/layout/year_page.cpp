@@ -235,8 +235,9 @@ Axis ScaleAxis(double low, double high, const PageUnits& u, double height) {
   std::erase_if(axis.ticks, [&](double tick) { return tick < low || tick > high; });
   if (high <= low || axis.ticks.size() < 2) return axis;
   const double apart = height * axis.step / (high - low);
-  const std::size_t every =
-      apart > 0 ? static_cast<std::size_t>(std::ceil(u(kTickLabelHeight) / apart)) : axis.ticks.size();
+  const std::size_t every = apart > 0
+                                ? static_cast<std::size_t>(std::ceil(u(kTickLabelHeight) / apart))
+                                : axis.ticks.size();
   std::vector<double> kept;
   for (std::size_t i = 0; i < axis.ticks.size(); i += std::max<std::size_t>(every, 1)) {
     kept.push_back(axis.ticks[i]);
