@@ -8,13 +8,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "plan_cli/example_plan.h"
 #include "plot/plot_run.h"
+#include "plot/required_tool.h"
+#include "support/child_process.h"
 
 namespace loadgraph::plot::testing {
 namespace {
@@ -307,20 +308,6 @@ TEST(PlanRun, DrawsThePagesOfEveryStudyInAPdfAndOnePageInAPngOrAnSvg) {
   const CommandResult pdf = RunPlan(scratch.path(), {"two.toml", "-o", "plan.pdf"});
   ASSERT_EQ(pdf.exitStatus, 0) << pdf.err;
   EXPECT_TRUE(ReadFile(scratch.File("plan.pdf")).starts_with("%PDF-"));
-  if (std::system("command -v pdfinfo > /dev/null") == 0) {
-    const std::string command = "pdfinfo '" + scratch.File("plan.pdf") + "'";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string info;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) {
-      info.append(buffer, n);
-    }
-    EXPECT_NE(info.find("Pages:           4\n"), std::string::npos) << info;
-    EXPECT_NE(info.find("Title:           a; Север · 1000 МВт · 4000 ч"), std::string::npos)
-        << info;
-  } else if (const char* ci = std::getenv("CI"); ci != nullptr && std::string(ci) == "true") {
-    ADD_FAILURE() << "pdfinfo is needed (CI=true)";
-  }
   ASSERT_EQ(RunPlan(scratch.path(), {"plan.toml", "-o", "year.png"}).exitStatus, 0);
   EXPECT_TRUE(ReadFile(scratch.File("year.png")).starts_with("\x89PNG\r\n\x1A\n"));
   const CommandResult year = RunPlan(scratch.path(), {"plan.toml", "--format", "svg"});
@@ -333,6 +320,41 @@ TEST(PlanRun, DrawsThePagesOfEveryStudyInAPdfAndOnePageInAPngOrAnSvg) {
   EXPECT_NE(year.out, balance.out);
   EXPECT_EQ(RunPlan(scratch.path(), {"plan.toml", "--format", "svg", "--page", "year"}).out,
             year.out);
+}
+
+// A picture has no place on a terminal: refused with exit status 2 and
+// nothing drawn on it; a file named with -o is written.
+TEST(PlanRun, APictureToATerminalAsksForAFile) {
+  ScratchDir scratch;
+  WriteFile(scratch.File("plan.toml"), kCentre);
+  for (const char* format : {"pdf", "png", "svg"}) {
+    SCOPED_TRACE(format);
+    loadgraph::testing::ChildProcess child;
+    child.argv = {PlanProgram(), "plan.toml", "--format", format};
+    child.directory = scratch.path().string();
+    loadgraph::testing::TerminalProcess terminal(child, {});
+    const CommandResult run = terminal.Finish();
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "loadgraph-plan: standard output is a terminal: name the picture's file with -o "
+              "FILE\n");
+  }
+}
+
+// The PDF of a plan of two studies has four pages, titled by the studies'
+// names.
+TEST(PlanRun, APdfHasTwoPagesForEachStudy) {
+  REQUIRE_TOOL("pdfinfo");
+  ScratchDir scratch;
+  WriteFile(scratch.File("two.toml"), std::string(kCentre) + "label = \"a\"\n" +
+                                          "[[study]]\nregion = 1\nmaximum = 1000\nhours = 4000\n");
+  ASSERT_EQ(RunPlan(scratch.path(), {"two.toml", "-o", "plan.pdf"}).exitStatus, 0);
+  const CommandResult info = loadgraph::testing::RunCommand({"pdfinfo", scratch.File("plan.pdf")});
+  ASSERT_EQ(info.exitStatus, 0) << info.err;
+  EXPECT_NE(info.out.find("Pages:           4\n"), std::string::npos) << info.out;
+  EXPECT_NE(info.out.find("Title:           a; Север · 1000 МВт · 4000 ч"), std::string::npos)
+      << info.out;
 }
 
 // The workbook read back with openpyxl: a sheet for each table and the

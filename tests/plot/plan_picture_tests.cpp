@@ -3,19 +3,17 @@
 // them, in colour and in grey; a PDF of the year's and the balance's page
 // of every study; a PNG or an SVG of one study only.
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
-#include <memory>
 #include <string>
 
 #include "plot/draw/plan_picture.h"
+#include "plot/page_pixels.h"
 #include "plot/page_values.h"
 #include "plot/planned_study.h"
 #include "plot/required_tool.h"
+#include "support/child_process.h"
 #include "support/scratch.h"
 
 namespace loadgraph::plot {
@@ -26,50 +24,15 @@ const PlannedStudy& Example() {
   return study;
 }
 
-// The PNG's pixels as cairo decodes them, 0xRRGGBB.
-struct Pixels {
-  std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface{nullptr,
-                                                                       cairo_surface_destroy};
-  std::uint32_t At(double x, double y) const {
-    const auto* row = cairo_image_surface_get_data(surface.get()) +
-                      static_cast<int>(y) * cairo_image_surface_get_stride(surface.get());
-    return reinterpret_cast<const std::uint32_t*>(row)[static_cast<int>(x)] & 0xFFFFFF;
-  }
-};
-
-Pixels Decode(const std::string& png) {
-  struct Reader {
-    const std::string& bytes;
-    std::size_t at = 0;
-  } reader{png};
-  const auto read = [](void* closure, unsigned char* data, unsigned int length) {
-    Reader& from = *static_cast<Reader*>(closure);
-    if (from.bytes.size() - from.at < length) return CAIRO_STATUS_READ_ERROR;
-    std::memcpy(data, from.bytes.data() + from.at, length);
-    from.at += length;
-    return CAIRO_STATUS_SUCCESS;
-  };
-  Pixels pixels;
-  pixels.surface.reset(cairo_image_surface_create_from_png_stream(read, &reader));
-  return pixels;
-}
-
-std::uint32_t Rgb(Colour c) {
-  const auto byte = [](double v) { return static_cast<std::uint32_t>(v * 255 + 0.5); };
-  return byte(c.red) << 16 | byte(c.green) << 8 | byte(c.blue);
-}
+using loadgraph::testing::CommandResult;
+using test::DecodePng;
+using test::Image;
+using test::Near;
+using test::Rgb;
 
 // The grey of a pixel as a grey print takes it (pdftoppm -gray's luma).
 double Grey(std::uint32_t rgb) {
   return 0.299 * (rgb >> 16 & 0xFF) + 0.587 * (rgb >> 8 & 0xFF) + 0.114 * (rgb & 0xFF);
-}
-
-bool Near(std::uint32_t a, std::uint32_t b, int tolerance) {
-  for (int shift : {0, 8, 16}) {
-    const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
-    if (d > tolerance || d < -tolerance) return false;
-  }
-  return true;
 }
 
 // Whether a pixel is of the fill: its ground, its hatching's colour, or
@@ -97,8 +60,8 @@ Point CellMiddle(const ColourMap& map, std::size_t hour) {
 TEST(DrawPlanPages, ThePeakHoursCellHasThePalettesLastColourAndIsTheLightestInGrey) {
   const PlannedStudy& study = Example();
   const PlanPictureOptions plan{"plan.toml", PlanPage::year};
-  const Pixels png = Decode(RenderPlanPictures(std::span(&study, 1), plan, Png()));
-  ASSERT_NE(png.surface, nullptr);
+  const Image png = DecodePng(RenderPlanPictures(std::span(&study, 1), plan, Png()));
+  ASSERT_GT(png.width, 0);
   const PageLayout page =
       LayOutDocumentPage(PlanDocument(std::span(&study, 1), plan, Png()), 0, Png());
   const ColourMap& map = page.maps.at(0);
@@ -121,13 +84,42 @@ TEST(DrawPlanPages, ThePeakHoursCellHasThePalettesLastColourAndIsTheLightestInGr
   }
 }
 
+// An SVG's map, drawn by another renderer, has each cell in its colour:
+// the cells are not a picture that a viewer would smooth when it scales it.
+TEST(DrawPlanPages, AnSvgsCellsKeepTheirColoursInAnotherRenderer) {
+  REQUIRE_TOOL("rsvg-convert");
+  const PlannedStudy& study = Example();
+  const PlanPictureOptions plan{"plan.toml", PlanPage::year};
+  PictureOptions svg;
+  svg.format = PictureFormat::svg;
+  loadgraph::testing::ScratchDir scratch;
+  const std::string path = (scratch.path() / "year.svg").string();
+  loadgraph::testing::WriteFile(path, RenderPlanPictures(std::span(&study, 1), plan, svg));
+  const std::string png = (scratch.path() / "year.png").string();
+  const CommandResult run = loadgraph::testing::RunCommand({"rsvg-convert", path, "-o", png});
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  const Image image = test::ReadPng(png);
+  ASSERT_GT(image.width, 0);
+  const PageLayout page = LayOutDocumentPage(PlanDocument(std::span(&study, 1), plan, svg), 0, svg);
+  const ColourMap& map = page.maps.at(0);
+  int checked = 0;
+  for (std::size_t hour = 0; hour < study.year.hourly.size(); hour += 37) {
+    const Point at = CellMiddle(map, hour);
+    const Colour& colour = map.cells[(23 - hour % 24) * 365 + hour / 24];
+    EXPECT_TRUE(Near(image.At(at.x, at.y), Rgb(colour), 3))
+        << hour << " " << std::hex << image.At(at.x, at.y) << " " << Rgb(colour);
+    ++checked;
+  }
+  EXPECT_GT(checked, 200);
+}
+
 // The balance's page: inside each part of January's bar the part's fill
 // (its ground, its hatching or the two blended), and paper above the bar's top.
 TEST(DrawPlanPages, ABarsPartsStandWhereTheirMegawattsPutThem) {
   const PlannedStudy& study = Example();
   const PlanPictureOptions plan{"plan.toml", PlanPage::balance};
-  const Pixels png = Decode(RenderPlanPictures(std::span(&study, 1), plan, Png()));
-  ASSERT_NE(png.surface, nullptr);
+  const Image png = DecodePng(RenderPlanPictures(std::span(&study, 1), plan, Png()));
+  ASSERT_GT(png.width, 0);
   const PageLayout page =
       LayOutDocumentPage(PlanDocument(std::span(&study, 1), plan, Png()), 0, Png());
   const Panel& panel = page.panels.at(0);
