@@ -160,6 +160,27 @@ TEST(YearPage, TheAreasUnderTheCurveAreTheYearsEnergies) {
   EXPECT_EQ(page.fills.at(panel.areas[1].fill), PlacementFill(0));
 }
 
+// A leap year without plants: 366 columns of cells, a curve of 8784 hours
+// whose only area is the thermal load's, the whole year's energy, and a
+// thermal curve that is the load's.
+TEST(YearPage, ALeapYearWithoutPlantsHasItsDaysAndOneArea) {
+  const PlannedStudy study =
+      test::Planned({3, 20000, 5000}, "Юг 2028", {}, test::ExampleTerms(std::nullopt, 2028));
+  const PageLayout page = LayOutYearPage(study, "plan.toml", 1600, 1000, kMeasure);
+  EXPECT_EQ(HourMapOf(page).columns, 366);
+  const Panel& panel = page.panels.at(PanelIndex(YearPanel::duration));
+  EXPECT_EQ(panel.horizontal.max, 8784);
+  ASSERT_EQ(panel.areas.size(), 1u);
+  const double slack = 2 * test::HalfUnitY(panel) * 8784 + 1e-3 * study.year.energy * 1000;
+  EXPECT_NEAR(AreaOf(panel, panel.areas[0].polygons.at(0)), study.year.energy * 1000, slack);
+  EXPECT_EQ(study.placed.thermalCurve, study.year.curve);
+  ASSERT_EQ(panel.lines.at(0).points.size(), panel.lines.at(1).points.size());
+  for (std::size_t p = 0; p < panel.lines[0].points.size(); ++p) {
+    EXPECT_EQ(panel.lines[0].points[p].x, panel.lines[1].points[p].x);
+    EXPECT_EQ(panel.lines[0].points[p].y, panel.lines[1].points[p].y);
+  }
+}
+
 const Area& PartArea(const Panel& panel, BalancePart part) {
   return panel.areas.at(static_cast<std::size_t>(part));
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plot/layout/duration_areas.h"
 #include "plot/layout/keys.h"
 #include "plot/layout/page_parts.h"
 #include "plot/layout/plan_page_parts.h"
@@ -33,42 +34,10 @@ constexpr int kHourLabelSteps[] = {1, 2, 3, 4, 6, 12, 24};
 // The most rows of the scale's picture: finer shows no more.
 constexpr int kScaleRows = 256;
 
-// The hours of a year that share a month, a day type and an hour of the
-// day share their load and what every plant gives: the load-duration curve
-// is made of these groups, each as many hours wide as the month has days
-// of the type.
-struct HourGroup {
-  int month = 0;
-  plan::DayType type = plan::DayType::working;
-  int hour = 0;  // 0 for hour 1
-  int count = 0;
-  double load = 0;
-};
-
-std::vector<HourGroup> GroupsByLoad(const plan::StudyYear& year) {
-  std::vector<HourGroup> groups;
-  for (const plan::MonthOfYear& month : year.months) {
-    for (const plan::DayType type : {plan::DayType::working, plan::DayType::nonWorking}) {
-      const int count = type == plan::DayType::working ? month.days.workingDays
-                                                       : month.days.days - month.days.workingDays;
-      if (count == 0) continue;
-      const auto& day = plan::DayOf(month, type);
-      for (int h = 0; h < plan::kHoursADay; ++h) {
-        groups.push_back({month.month, type, h, count, day[static_cast<std::size_t>(h)]});
-      }
-    }
-  }
-  std::stable_sort(groups.begin(), groups.end(),
-                   [](const HourGroup& a, const HourGroup& b) { return a.load > b.load; });
-  return groups;
-}
-
 // Where each area of the curve has its fill, and the page's lines' styles.
 struct YearKeys {
   std::vector<LegendKey> entries;
-  std::vector<std::size_t> plantFills;    // by plant
-  std::vector<std::size_t> pumpingFills;  // by plant; pumped storage only
-  std::size_t thermalFill = 0;
+  EnergyFills fills;
   std::size_t loadStyle = 0;
   std::size_t thermalStyle = 0;
 };
@@ -82,13 +51,13 @@ YearKeys KeysOf(const PlannedStudy& study, PageLayout& page) {
   };
   std::size_t placementFills = 0;
   for (const plan::PlanPlant& plant : study.plants) {
-    keys.plantFills.push_back(add(PlacementFill(placementFills++), plant.name, false));
-    keys.pumpingFills.push_back(
+    keys.fills.plants.push_back(add(PlacementFill(placementFills++), plant.name, false));
+    keys.fills.pumping.push_back(
         plant.kind == plan::PlantKind::pumped
             ? add(PlacementFill(placementFills++), plant.name + kPumpingKey, false)
             : 0);
   }
-  keys.thermalFill = add(BalanceFill(BalancePart::thermalWorking), kThermalEnergyKey, true);
+  keys.fills.thermal = add(BalanceFill(BalancePart::thermalWorking), kThermalEnergyKey, true);
   keys.loadStyle = page.styles.size();
   page.styles.push_back(kLoadCurve);
   keys.thermalStyle = page.styles.size();
@@ -96,105 +65,6 @@ YearKeys KeysOf(const PlannedStudy& study, PageLayout& page) {
   keys.entries.push_back({kLoadKey, true, {}, keys.loadStyle});
   keys.entries.push_back({kThermalKey, true, {}, keys.thermalStyle});
   return keys;
-}
-
-// An area between two step boundaries over the groups, each given group by
-// group; its outline the upper boundary wherever the area has height.
-struct Stretch {
-  double from = 0, to = 0;  // hours of the curve
-  double lower = 0, upper = 0;
-};
-
-Area AreaOf(std::span<const Stretch> stretches, const PlotFrame& frame, std::size_t fill) {
-  Area area;
-  area.fill = fill;
-  std::vector<Point> polygon;
-  for (const Stretch& s : stretches) {
-    polygon.push_back({frame.X(s.from), frame.Y(s.upper)});
-    polygon.push_back({frame.X(s.to), frame.Y(s.upper)});
-  }
-  for (auto s = stretches.rbegin(); s != stretches.rend(); ++s) {
-    polygon.push_back({frame.X(s->to), frame.Y(s->lower)});
-    polygon.push_back({frame.X(s->from), frame.Y(s->lower)});
-  }
-  area.polygons.push_back(std::move(polygon));
-  std::vector<Point> run;
-  for (const Stretch& s : stretches) {
-    if (s.upper <= s.lower) {
-      if (!run.empty()) area.outline.push_back(std::move(run));
-      run.clear();
-      continue;
-    }
-    run.push_back({frame.X(s.from), frame.Y(s.upper)});
-    run.push_back({frame.X(s.to), frame.Y(s.upper)});
-  }
-  if (!run.empty()) area.outline.push_back(std::move(run));
-  return area;
-}
-
-// The energies under the curve: in each group's hours the thermal load at
-// the bottom, each plant's generation over it in the plan's order (their
-// top the load and the pumping together), and each plant's pumping from
-// the curve up.
-void AddEnergyAreas(const PlannedStudy& study, std::span<const HourGroup> groups,
-                    const YearKeys& keys, const PlotFrame& frame, Panel& panel) {
-  const std::size_t plants = study.plants.size();
-  std::vector<Stretch> thermal;
-  std::vector<std::vector<Stretch>> generation(plants), pumping(plants);
-  double at = 0;
-  for (const HourGroup& g : groups) {
-    const plan::DayPlacements& day = plan::PlacedOn(study.placed.months[g.month - 1], g.type);
-    const std::size_t h = static_cast<std::size_t>(g.hour);
-    const double to = at + g.count;
-    double top = day.residual.at(h);
-    thermal.push_back({at, to, 0, top});
-    double pumped = g.load;
-    for (std::size_t i = 0; i < plants; ++i) {
-      const double output = i < day.placements.size() ? day.placements[i].output.at(h) : 0;
-      generation[i].push_back({at, to, top, top + std::max(output, 0.0)});
-      top += std::max(output, 0.0);
-      pumping[i].push_back({at, to, pumped, pumped + std::max(-output, 0.0)});
-      pumped += std::max(-output, 0.0);
-    }
-    at = to;
-  }
-  panel.areas.push_back(AreaOf(thermal, frame, keys.thermalFill));
-  for (std::size_t i = 0; i < plants; ++i) {
-    panel.areas.push_back(AreaOf(generation[i], frame, keys.plantFills[i]));
-  }
-  for (std::size_t i = 0; i < plants; ++i) {
-    if (study.plants[i].kind == plan::PlantKind::pumped) {
-      panel.areas.push_back(AreaOf(pumping[i], frame, keys.pumpingFills[i]));
-    }
-  }
-}
-
-// A curve sorted from the highest down as steps, an hour wide each, the
-// hours of one value joined.
-Line DurationLine(std::span<const double> curve, const PlotFrame& frame, std::size_t style) {
-  Line line{style, {}};
-  for (std::size_t from = 0; from < curve.size();) {
-    std::size_t to = from + 1;
-    while (to < curve.size() && curve[to] == curve[from]) ++to;
-    line.points.push_back({frame.X(static_cast<double>(from)), frame.Y(curve[from])});
-    line.points.push_back({frame.X(static_cast<double>(to)), frame.Y(curve[from])});
-    from = to;
-  }
-  return line;
-}
-
-// The highest of the load and the pumping together, which the areas reach.
-double HighestStack(const PlannedStudy& study, std::span<const HourGroup> groups) {
-  double highest = study.year.maximum;
-  for (const HourGroup& g : groups) {
-    const plan::DayPlacements& day = plan::PlacedOn(study.placed.months[g.month - 1], g.type);
-    double stack = g.load;
-    for (const plan::Placement& p : day.placements) {
-      stack += std::max(-p.output.at(static_cast<std::size_t>(g.hour)), 0.0);
-    }
-    highest = std::max(highest, stack);
-  }
-  return highest;
 }
 
 // The hours of the curve: round ticks up to the year's last hour, the axis
@@ -364,7 +234,7 @@ PageLayout LayOutYearPage(const PlannedStudy& study, std::string_view planName, 
   page.maps.push_back(ScaleMap(scale.plot));
 
   const PlotFrame frame{duration.plot, duration.horizontal, duration.vertical};
-  AddEnergyAreas(study, groups, keys, frame, duration);
+  duration.areas = EnergyAreas(study, groups, keys.fills, frame);
   duration.lines.push_back(DurationLine(year.curve, frame, keys.loadStyle));
   duration.lines.push_back(DurationLine(study.placed.thermalCurve, frame, keys.thermalStyle));
 
