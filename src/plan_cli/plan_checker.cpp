@@ -57,10 +57,6 @@ std::string NumberText(const toml::node& node) {
 
 }  // namespace
 
-std::string Quoted(std::string_view text) {
-  return "\"" + ShownText(text) + "\"";
-}
-
 Position PositionOf(const toml::node& node) {
   return PositionOf(node.source());
 }
@@ -115,12 +111,12 @@ std::optional<std::string> Checker::Name(const Entry& entry, std::string_view ex
   // A name heads columns and rows of every output and shows in messages:
   // plain text with a visible character.
   if (text->find_first_not_of(' ') == std::string::npos) {
-    Add(entry.node, entry.path, Quoted(*text) + " is empty; expected " + std::string(expected));
+    Add(entry.node, entry.path, Quote(*text) + " is empty; expected " + std::string(expected));
     return std::nullopt;
   }
   if (ShownText(*text) != *text) {
     Add(entry.node, entry.path,
-        Quoted(*text) + " holds a control character or a direction mark; expected " +
+        Quote(*text) + " holds a control character or a direction mark; expected " +
             std::string(expected));
     return std::nullopt;
   }
@@ -141,7 +137,7 @@ std::optional<Date> Checker::DateOf(const Entry& entry, int year) {
     }
     if (form) date = {std::stoi(t.substr(0, 4)), std::stoi(t.substr(5, 2)), std::stoi(t.substr(8))};
     if (!form || !plan::IsDate(date)) {
-      Add(entry.node, entry.path, Quoted(t) + " is no date; expected " + expected);
+      Add(entry.node, entry.path, Quote(t) + " is no date; expected " + expected);
       return std::nullopt;
     }
   } else {

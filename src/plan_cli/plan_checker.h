@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plan_cli/plan_file.h"
+#include "plot/cli/option_value.h"
 
 namespace toml {
 inline namespace v3 {
@@ -76,7 +77,8 @@ class Checker {
 std::string Joined(const std::string& path, const std::string& key);
 std::string Indexed(const std::string& path, std::size_t index);
 
-std::string Quoted(std::string_view text);
+// A name or a value in double quotes, as loadgraph-plot's messages quote it.
+using plot::Quote;
 Position PositionOf(const toml::node& node);
 
 }  // namespace loadgraph::plan_cli

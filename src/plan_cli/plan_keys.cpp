@@ -127,7 +127,7 @@ std::optional<int> RegionCode(Checker& checker, const Entry& entry) {
       return static_cast<int>(found - std::begin(kRegionKeys)) + 1;
     }
     checker.Add(entry.node, entry.path,
-                Quoted(*text) + " is no region; expected " + std::string(kExpected));
+                Quote(*text) + " is no region; expected " + std::string(kExpected));
     return std::nullopt;
   }
   const auto code = checker.Number(entry, {kExpected, 1, kRegions, false, false, true});
@@ -270,7 +270,7 @@ void TakeKind(Checker& checker, const Entry& entry, PlantDraft& draft) {
     return;
   }
   checker.Add(entry.node, entry.path,
-              Quoted(*text) + " is no kind of plant; expected " + std::string(kExpected));
+              Quote(*text) + " is no kind of plant; expected " + std::string(kExpected));
 }
 
 void TakeStudies(Checker& checker, const Entry& entry, PlantDraft& draft) {
@@ -442,7 +442,7 @@ void CheckRepeats(Checker& checker, const std::vector<NamedAt>& names, const cha
     for (std::size_t j = 0; j < i && names[i].name; ++j) {
       if (names[j].name != names[i].name) continue;
       checker.Add(names[i].at, Indexed(table, i) + "." + key,
-                  Quoted(*names[i].name) + " names " + table + " " + std::to_string(j + 1) +
+                  Quote(*names[i].name) + " names " + table + " " + std::to_string(j + 1) +
                       " as well; expected " + expected);
       break;
     }

@@ -91,7 +91,7 @@ void CheckNames(const Plan& plan, const std::vector<plot::Study>& studies, Check
         continue;
       }
       checker.Add(plan.studies[i].at, Indexed("study", i),
-                  "named " + Quoted(studies[i].name) + " as study " + std::to_string(j + 1) +
+                  "named " + Quote(studies[i].name) + " as study " + std::to_string(j + 1) +
                       " is; expected a label of its own");
       break;
     }
@@ -102,7 +102,7 @@ void CheckPlantStudies(const Plan& plan, const std::vector<plot::Study>& studies
                        Checker& checker) {
   std::string names;
   for (std::size_t i = 0; i < studies.size(); ++i) {
-    names += (i == 0 ? "" : ", ") + Quoted(studies[i].name);
+    names += (i == 0 ? "" : ", ") + Quote(studies[i].name);
   }
   for (std::size_t p = 0; p < plan.plants.size(); ++p) {
     if (!plan.plants[p].studies) continue;
@@ -114,7 +114,7 @@ void CheckPlantStudies(const Plan& plan, const std::vector<plot::Study>& studies
       if (found) continue;
       checker.Add(
           wanted[k].at, Indexed(Indexed("plant", p) + ".studies", k),
-          Quoted(wanted[k].text) + " names no study; expected the name of a study: " + names);
+          Quote(wanted[k].text) + " names no study; expected the name of a study: " + names);
     }
   }
 }

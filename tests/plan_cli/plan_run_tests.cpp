@@ -278,7 +278,7 @@ TEST(PlanRun, FailuresWriteNothing) {
 
 // Where the output goes and in which form: -o - and no -o on standard
 // output, .tsv with tabs, ";" with decimal commas, the byte-order mark, and
-// a plan on standard input whose reports are found from the working folder.
+// a plan on standard input (a pipe) or in a FIFO.
 TEST(PlanRun, WritesEachFormOfCsvWhereItIsAsked) {
   ScratchDir scratch;
   WriteFile(scratch.File("plan.toml"), kCentre);
@@ -287,6 +287,11 @@ TEST(PlanRun, WritesEachFormOfCsvWhereItIsAsked) {
   EXPECT_TRUE(plain.out.starts_with("study,month,maximum MW,reserve MW,")) << plain.out;
   EXPECT_EQ(RunPlan(scratch.path(), {"plan.toml", "-o", "-"}).out, plain.out);
   EXPECT_EQ(RunPlan(scratch.path(), {"-"}, kCentre).out, plain.out);
+  const CommandResult fifo = RunShell(
+      scratch.path(), "mkfifo plan.fifo && { cat plan.toml > plan.fifo & } && \"" + PlanProgram() +
+                          "\" plan.fifo; status=$?; rm plan.fifo; exit $status");
+  EXPECT_EQ(fifo.exitStatus, 0) << fifo.err;
+  EXPECT_EQ(fifo.out, plain.out);
   ASSERT_EQ(RunPlan(scratch.path(), {"plan.toml", "-o", "out.tsv"}).exitStatus, 0);
   std::string tabbed = plain.out;
   for (char& c : tabbed) c = c == ',' ? '\t' : c;
@@ -408,6 +413,31 @@ TEST(PlanRun, TheWorkbookHoldsEveryTableAsItsCsv) {
     }
   }
   EXPECT_EQ(row, csv.size());
+}
+
+// On a terminal a table is shown, and a workbook refused before anything is
+// read: its bytes are no text.
+TEST(PlanRun, AWorkbookIsNotWrittenToATerminal) {
+  ScratchDir scratch;
+  WriteFile(scratch.File("plan.toml"), kCentre);
+  for (const bool workbook : {false, true}) {
+    SCOPED_TRACE(workbook);
+    loadgraph::testing::ChildProcess child{{PlanProgram(), "plan.toml"}};
+    if (workbook) child.argv.insert(child.argv.end(), {"--format", "xlsx"});
+    child.directory = scratch.path().string();
+    loadgraph::testing::TerminalProcess terminal(child, {});
+    const CommandResult run = terminal.Finish();
+    if (workbook) {
+      EXPECT_EQ(run.exitStatus, 2);
+      EXPECT_EQ(run.err,
+                "loadgraph-plan: standard output is a terminal: name the workbook's file with -o "
+                "FILE\n");
+      EXPECT_EQ(run.out, "");
+    } else {
+      EXPECT_EQ(run.exitStatus, 0) << run.err;
+      EXPECT_TRUE(run.out.starts_with("study,month,maximum MW,")) << run.out;
+    }
+  }
 }
 
 // The README shows the example plan and its summary as the program prints

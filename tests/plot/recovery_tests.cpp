@@ -90,7 +90,8 @@ TEST(PrintedStudy, IsTheStudyOfTheReportLoadgraphWrites) {
   std::uniform_int_distribution<int> region(1, 4);
   std::uniform_int_distribution<int> peakLoad(kLeastPeakLoad, kMostPeakLoad);
   std::uniform_int_distribution<int> peakHours(kLeastPeakHours, kMostPeakHours);
-  for (int i = 0; i < 30; ++i) cases.push_back({region(random), peakLoad(random), peakHours(random)});
+  for (int i = 0; i < 30; ++i)
+    cases.push_back({region(random), peakLoad(random), peakHours(random)});
   for (const StudyInputs& inputs : cases) {
     SCOPED_TRACE(::testing::PrintToString(inputs));
     const Study read = WrittenReport(scratch, Answers(inputs));
