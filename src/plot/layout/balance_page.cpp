@@ -74,7 +74,8 @@ double Highest(const plan::YearBalance& balance) {
   return highest;
 }
 
-// Each part of every month's bar, a rectangle outlined.
+// Each part of every month's bar, a rectangle outlined, in the part's fill:
+// KeysOf makes the page's first fills those of the parts, in their order.
 void AddBars(const plan::YearBalance& balance, const PlotFrame& frame, Panel& panel) {
   std::array<Area, 4> areas;
   for (std::size_t part = 0; part < areas.size(); ++part) areas[part].fill = part;
