@@ -27,6 +27,12 @@ if(LOADGRAPH_PLOT)
   install(FILES ${PROJECT_SOURCE_DIR}/doc/loadgraph-plot.1
           DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT plot)
   loadgraph_package_docs(loadgraph-plot COMPONENT plot)
+  # loadgraph-plan, built with loadgraph-plot's libraries, is in its package.
+  if(LOADGRAPH_PLAN)
+    install(TARGETS loadgraph-plan RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT plot)
+    install(FILES ${PROJECT_SOURCE_DIR}/doc/loadgraph-plan.1
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT plot)
+  endif()
 endif()
 
 # Debian package: `cpack -G DEB` in the build folder. Whoever packages it
@@ -114,7 +120,9 @@ if(LOADGRAPH_PLOT)
       "annual graph, the winter and summer daily graphs and their integral\n"
       "curves on one page (PDF, PNG or SVG), writes their tables as CSV or as\n"
       "a workbook (XLSX) for spreadsheets, or prints the summary figures of\n"
-      "several studies side by side.")
+      "several studies side by side. loadgraph-plan builds every day of the\n"
+      "year of the studies of a plan file, places its plants in them and\n"
+      "writes the monthly balance of capacity and energy.")
   string(JOIN "" CPACK_DEBIAN_PLOT_DESCRIPTION ${CPACK_DEBIAN_PLOT_DESCRIPTION})
 endif()
 

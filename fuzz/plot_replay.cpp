@@ -4,8 +4,10 @@
 // that breaks a rule or crashes is named with what it wrote, and the others
 // still run. Exit status 1 when any file fails.
 //
-//   plot-fuzz-replay report|command_line FILE_OR_FOLDER...
-//   plot-fuzz-replay report|command_line --one FILE
+//   plot-fuzz-replay report|command_line|plan FILE_OR_FOLDER...
+//   plot-fuzz-replay report|command_line|plan --one FILE
+//
+// (plan, loadgraph-plan's plan reader, where loadgraph-plan is built.)
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +16,9 @@
 #include <vector>
 
 #include "plot_checks.h"
+#ifdef LOADGRAPH_PLAN_CHECKS
+#include "plan_checks.h"
+#endif
 #include "support/child_process.h"
 #include "support/scratch.h"
 
@@ -55,8 +60,11 @@ int main(int argc, char** argv) {
   Check check = nullptr;
   if (argc > 1 && std::strcmp(argv[1], "report") == 0) check = fuzzing::CheckReport;
   if (argc > 1 && std::strcmp(argv[1], "command_line") == 0) check = fuzzing::CheckCommandLine;
+#ifdef LOADGRAPH_PLAN_CHECKS
+  if (argc > 1 && std::strcmp(argv[1], "plan") == 0) check = fuzzing::CheckPlan;
+#endif
   if (check == nullptr || argc < 3) {
-    std::fprintf(stderr, "usage: plot-fuzz-replay report|command_line FILE_OR_FOLDER...\n");
+    std::fprintf(stderr, "usage: plot-fuzz-replay report|command_line|plan FILE_OR_FOLDER...\n");
     return 2;
   }
   if (argc == 4 && std::strcmp(argv[2], "--one") == 0) {

@@ -116,9 +116,7 @@ int Run(const std::vector<std::string>& args) {
   // A picture or a workbook is bytes that a terminal cannot show.
   const bool binary = line.action == Action::output && line.format != OutputFormat::csv;
   if (binary && !line.output && StandardOutputIsTerminal()) {
-    const char* what = line.format == OutputFormat::xlsx ? "workbook" : "picture";
-    throw PlotError(std::string("standard output is a terminal: name the ") + what +
-                    "'s file with -o FILE");
+    RefuseTerminal(line.format == OutputFormat::xlsx ? "workbook" : "picture");
   }
   const OutputTarget target = ChooseOutput(line.output, line.reports);
   std::vector<Study> studies = ReadReports(line.reports);

@@ -1,6 +1,7 @@
 // `cmake --install` from this build puts the program, its manual page, its
 // copyright file and its changelog in place (and the same of loadgraph-plot
-// when it is built), under a prefix and under DESTDIR, and nothing else.
+// when it is built, with loadgraph-plan and its manual page when that is), under a prefix and under
+// DESTDIR, and nothing else.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -57,6 +58,9 @@ TEST(InstallTest, PutsExactlyTheProgramAndItsDocumentsInPlace) {
       expected.insert(expected.end(),
                       {"bin/loadgraph-plot", "share/doc/loadgraph-plot/changelog",
                        "share/doc/loadgraph-plot/copyright", "share/man/man1/loadgraph-plot.1"});
+      if (LOADGRAPH_PLAN_BUILT) {
+        expected.insert(expected.end(), {"bin/loadgraph-plan", "share/man/man1/loadgraph-plan.1"});
+      }
       std::sort(expected.begin(), expected.end());
     }
     const fs::path root = InstallRoot(scratch, c);

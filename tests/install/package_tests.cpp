@@ -2,7 +2,8 @@
 // the program, its (compressed) manual page, its copyright file and its
 // (compressed) changelog, with the control fields a package archive needs,
 // and that lintian passes without an error or a warning; and, when
-// loadgraph-plot is built, a package of its own made the same way.
+// loadgraph-plot is built, a package of its own made the same way, which
+// carries loadgraph-plan and its manual page as well when that is built.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,32 +57,43 @@ std::string Field(const fs::path& deb, const char* name) {
   return result.out;
 }
 
-// The program named as its package, with its manual page and documents.
-void ExpectExactlyTheProgramAndItsDocuments(const fs::path& deb, const std::string& program) {
-  const std::vector<std::string> expected{
-      "./usr/",
-      "./usr/bin/",
-      "./usr/bin/" + program,
-      "./usr/share/",
-      "./usr/share/doc/",
-      "./usr/share/doc/" + program + "/",
-      "./usr/share/doc/" + program + "/changelog.gz",
-      "./usr/share/doc/" + program + "/copyright",
-      "./usr/share/man/",
-      "./usr/share/man/man1/",
-      "./usr/share/man/man1/" + program + ".1.gz",
-  };
-  EXPECT_EQ(Members(deb), expected);
+// The program named as its package, with its manual page and documents, and
+// the `others` it carries with their manual pages.
+void ExpectExactlyTheProgramAndItsDocuments(const fs::path& deb, const std::string& program,
+                                            const std::vector<std::string>& others = {}) {
+  std::vector<std::string> expected{"./usr/", "./usr/bin/", "./usr/bin/" + program};
+  for (const std::string& other : others) expected.push_back("./usr/bin/" + other);
+  expected.insert(expected.end(), {
+                                      "./usr/share/",
+                                      "./usr/share/doc/",
+                                      "./usr/share/doc/" + program + "/",
+                                      "./usr/share/doc/" + program + "/changelog.gz",
+                                      "./usr/share/doc/" + program + "/copyright",
+                                      "./usr/share/man/",
+                                      "./usr/share/man/man1/",
+                                      "./usr/share/man/man1/" + program + ".1.gz",
+                                  });
+  for (const std::string& other : others) {
+    expected.push_back("./usr/share/man/man1/" + other + ".1.gz");
+  }
+  std::vector<std::string> members = Members(deb);
+  std::sort(members.begin(), members.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(members, expected);
 }
 
 void ExpectDocumentsUnpackToTheSource(const fs::path& deb, const std::string& program,
-                                      const fs::path& scratch) {
+                                      const fs::path& scratch,
+                                      const std::vector<std::string>& others = {}) {
   const fs::path root = scratch / ("unpacked-" + program);
   ASSERT_EQ(RunCommand({LOADGRAPH_DPKG_DEB, "-x", deb.string(), root.string()}).exitStatus, 0);
   const std::string doc = "usr/share/doc/" + program;
-  const std::pair<std::string, std::string> compressed[] = {
+  std::vector<std::pair<std::string, std::string>> compressed = {
       {"usr/share/man/man1/" + program + ".1.gz", "doc/" + program + ".1"},
       {doc + "/changelog.gz", "doc/changelog"}};
+  for (const std::string& other : others) {
+    compressed.emplace_back("usr/share/man/man1/" + other + ".1.gz", "doc/" + other + ".1");
+  }
   for (const auto& [packaged, source] : compressed) {
     const CommandResult text = RunCommand({"gzip", "-dc", (root / packaged).string()});
     EXPECT_EQ(text.exitStatus, 0) << packaged << text.err;
@@ -156,6 +168,10 @@ void ExpectPlotControlFields(const fs::path& deb) {
         "libpng16-16 (>= ", "libxlsxwriter4 (>= ", "libstdc++6 (>= "}) {
     EXPECT_NE(depends.find(library), std::string::npos) << library << " in " << depends;
   }
+  // loadgraph-plan reads its plan with toml++.
+  if (LOADGRAPH_PLAN_BUILT) {
+    EXPECT_NE(depends.find("libtomlplusplus3 (>= "), std::string::npos) << depends;
+  }
   EXPECT_EQ(depends.find("loadgraph"), std::string::npos) << depends;
 }
 
@@ -180,8 +196,11 @@ TEST(PackageTest, DebianPackagesAreCompleteAndLintianClean) {
   ExpectControlFields(deb);
   if (LOADGRAPH_PLOT_BUILT) {
     const fs::path plot = scratch.path() / DebName("loadgraph-plot");
-    ExpectExactlyTheProgramAndItsDocuments(plot, "loadgraph-plot");
-    ExpectDocumentsUnpackToTheSource(plot, "loadgraph-plot", scratch.path());
+    const std::vector<std::string> others = LOADGRAPH_PLAN_BUILT
+                                                ? std::vector<std::string>{"loadgraph-plan"}
+                                                : std::vector<std::string>{};
+    ExpectExactlyTheProgramAndItsDocuments(plot, "loadgraph-plot", others);
+    ExpectDocumentsUnpackToTheSource(plot, "loadgraph-plot", scratch.path(), others);
     if (!LOADGRAPH_SANITIZED) ExpectPlotControlFields(plot);
     // loadgraph-plot is built with the same flags, but its own code makes no
     // C library call that a fortified form would check (its reads and copies

@@ -32,6 +32,7 @@
 #include "plot/draw/png_file.h"
 #include "plot/layout/layout.h"
 #include "plot/layout/page_style.h"
+#include "plot/page_pixels.h"
 #include "plot/page_values.h"
 #include "plot/plot_studies.h"
 #include "plot/required_tool.h"
@@ -53,85 +54,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs a shell command, returning its exit status and its standard output.
-int Shell(const std::string& command, std::string* output = nullptr) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) return -1;
-  std::string text;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
-    text.append(buffer, n);
-  if (output != nullptr) *output = text;
-  return pclose(pipe.release());
-}
-
-struct Image {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> pixels;  // 0xRRGGBB
-
-  std::uint32_t At(double x, double y) const {
-    const int col = static_cast<int>(x);
-    const int row = static_cast<int>(y);
-    if (col < 0 || row < 0 || col >= width || row >= height) return 0xFFFFFFFF;
-    return pixels[static_cast<std::size_t>(row) * width + col];
-  }
-};
-
-Image FromSurface(cairo_surface_t* surface) {
-  Image image;
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return image;
-  cairo_surface_flush(surface);
-  image.width = cairo_image_surface_get_width(surface);
-  image.height = cairo_image_surface_get_height(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  for (int row = 0; row < image.height; ++row) {
-    const auto* line = reinterpret_cast<const std::uint32_t*>(data + row * stride);
-    for (int col = 0; col < image.width; ++col) image.pixels.push_back(line[col] & 0xFFFFFF);
-  }
-  return image;
-}
-
-Image ReadPng(const fs::path& path) {
-  cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
-  Image image = FromSurface(surface);
-  cairo_surface_destroy(surface);
-  return image;
-}
-
-// The pixels of a PNG file's bytes, decoded by cairo (an empty image when
-// they are no PNG).
-Image DecodePng(const std::string& bytes) {
-  struct Reader {
-    const std::string& bytes;
-    std::size_t at = 0;
-  } reader{bytes};
-  const auto read = [](void* closure, unsigned char* data, unsigned int length) {
-    Reader& from = *static_cast<Reader*>(closure);
-    if (from.bytes.size() - from.at < length) return CAIRO_STATUS_READ_ERROR;
-    std::memcpy(data, from.bytes.data() + from.at, length);
-    from.at += length;
-    return CAIRO_STATUS_SUCCESS;
-  };
-  cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(read, &reader);
-  Image image = FromSurface(surface);
-  cairo_surface_destroy(surface);
-  return image;
-}
-
-std::uint32_t Rgb(Colour c) {
-  const auto byte = [](double v) { return static_cast<std::uint32_t>(v * 255 + 0.5); };
-  return byte(c.red) << 16 | byte(c.green) << 8 | byte(c.blue);
-}
-
-bool Near(std::uint32_t a, std::uint32_t b, int tolerance) {
-  for (int shift : {0, 8, 16}) {
-    const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
-    if (d > tolerance || d < -tolerance) return false;
-  }
-  return true;
-}
+using test::DecodePng;
+using test::Image;
+using test::Near;
+using test::ReadPng;
+using test::Rgb;
+using test::Shell;
 
 // Whether the pixel at the point or one next to it has the colour: the
 // smoothing of a slanting line leaves a little paper in the pixels its middle

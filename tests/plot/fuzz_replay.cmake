@@ -11,9 +11,20 @@ target_link_libraries(plot-fuzz-replay PRIVATE loadgraph_plot_cli loadgraph_plot
                                                loadgraph_plot_read loadgraph_plot_layout
                                                loadgraph_cp866 loadgraph_test_support)
 
-foreach(kind report command_line)
+set(replayed report command_line)
+set(target_report plot_report_fuzz)
+set(target_command_line plot_command_line_fuzz)
+set(target_plan plan_file_fuzz)
+# The plan reader of loadgraph-plan, where that is built.
+if(LOADGRAPH_PLAN)
+  target_sources(plot-fuzz-replay PRIVATE ${LOADGRAPH_FUZZ_DIR}/plan_checks.cpp)
+  target_link_libraries(plot-fuzz-replay PRIVATE loadgraph_plan_file loadgraph_utf8)
+  target_compile_definitions(plot-fuzz-replay PRIVATE LOADGRAPH_PLAN_CHECKS)
+  list(APPEND replayed plan)
+endif()
+foreach(kind ${replayed})
   add_test(NAME plot_fuzz_${kind}_replay
-           COMMAND plot-fuzz-replay ${kind} ${LOADGRAPH_FUZZ_DIR}/corpus/plot_${kind}_fuzz
-                   ${LOADGRAPH_FUZZ_DIR}/regressions/plot_${kind}_fuzz)
+           COMMAND plot-fuzz-replay ${kind} ${LOADGRAPH_FUZZ_DIR}/corpus/${target_${kind}}
+                   ${LOADGRAPH_FUZZ_DIR}/regressions/${target_${kind}})
   set_tests_properties(plot_fuzz_${kind}_replay PROPERTIES LABELS "${LOADGRAPH_TEST_LABELS}")
 endforeach()

@@ -15,6 +15,10 @@ std::string PlotProgram() {
   return (loadgraph::testing::BuildDir() / "loadgraph-plot").string();
 }
 
+std::string PlanProgram() {
+  return (loadgraph::testing::BuildDir() / "loadgraph-plan").string();
+}
+
 std::string GoldenReport(const std::string& name) {
   return ReadFile(loadgraph::testing::SourceDir() / "tests/run/data" /
                   ("report_" + name + ".cp866"));
@@ -86,12 +90,25 @@ std::vector<std::string> Environment(WriteShim shim = WriteShim::none) {
 
 }  // namespace
 
-CommandResult RunPlot(const fs::path& folder, const std::vector<std::string>& args,
-                      const std::string& input) {
-  std::vector<std::string> argv{"sh", "-c", "cd \"$0\" && exec \"$@\"", folder.string(),
-                                PlotProgram()};
+namespace {
+
+CommandResult RunIn(const fs::path& folder, const std::string& program,
+                    const std::vector<std::string>& args, const std::string& input) {
+  std::vector<std::string> argv{"sh", "-c", "cd \"$0\" && exec \"$@\"", folder.string(), program};
   argv.insert(argv.end(), args.begin(), args.end());
   return loadgraph::testing::RunCommand(argv, input, Environment());
+}
+
+}  // namespace
+
+CommandResult RunPlot(const fs::path& folder, const std::vector<std::string>& args,
+                      const std::string& input) {
+  return RunIn(folder, PlotProgram(), args, input);
+}
+
+CommandResult RunPlan(const fs::path& folder, const std::vector<std::string>& args,
+                      const std::string& input) {
+  return RunIn(folder, PlanProgram(), args, input);
 }
 
 SignalledRun RunPlotSignalledAtWrite(const fs::path& folder, const std::vector<std::string>& args,

@@ -21,6 +21,7 @@ using loadgraph::testing::ReadFile;
 using loadgraph::testing::ScratchDir;
 
 std::string PlotProgram();
+std::string PlanProgram();
 
 // The bytes of a golden report of tests/run/data ("far_south_120000_8760").
 std::string GoldenReport(const std::string& name);
@@ -57,6 +58,10 @@ enum class WriteShim { none, stop, zero };
 
 // loadgraph-plot with these arguments, in `folder` as working directory.
 CommandResult RunPlot(const std::filesystem::path& folder, const std::vector<std::string>& args,
+                      const std::string& input = "");
+
+// loadgraph-plan with these arguments, in `folder` as working directory.
+CommandResult RunPlan(const std::filesystem::path& folder, const std::vector<std::string>& args,
                       const std::string& input = "");
 
 // The built loadgraph, writing the report `file` (a path) for the typed

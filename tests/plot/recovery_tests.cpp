@@ -74,6 +74,40 @@ TEST(RecoverInputs, FindsTheAnswersOfReportsLoadgraphWrote) {
   }
 }
 
+// The study of given inputs as their report prints it is the study read
+// from the report that loadgraph writes for them, number for number (a
+// field of asterisks a missing point in both), at the ends and in the
+// middle of the ranges and for a seeded sample between.
+TEST(PrintedStudy, IsTheStudyOfTheReportLoadgraphWrites) {
+  ScratchDir scratch;
+  std::vector<StudyInputs> cases;
+  for (int regionCode = 1; regionCode <= 4; ++regionCode) {
+    for (int peakLoad : {1000, 60000, 120000}) {
+      for (int peakHours : {4000, 6000, 8760}) cases.push_back({regionCode, peakLoad, peakHours});
+    }
+  }
+  std::mt19937 random(20270103);
+  std::uniform_int_distribution<int> region(1, 4);
+  std::uniform_int_distribution<int> peakLoad(kLeastPeakLoad, kMostPeakLoad);
+  std::uniform_int_distribution<int> peakHours(kLeastPeakHours, kMostPeakHours);
+  for (int i = 0; i < 30; ++i)
+    cases.push_back({region(random), peakLoad(random), peakHours(random)});
+  for (const StudyInputs& inputs : cases) {
+    SCOPED_TRACE(::testing::PrintToString(inputs));
+    const Study read = WrittenReport(scratch, Answers(inputs));
+    const Study printed = PrintedStudy(inputs);
+    EXPECT_EQ(printed.inputs, inputs);
+    EXPECT_EQ(printed.monthlyPeak, read.monthlyPeak);
+    EXPECT_EQ(printed.monthlyMean, read.monthlyMean);
+    EXPECT_EQ(printed.winterHourly, read.winterHourly);
+    EXPECT_EQ(printed.summerHourly, read.summerHourly);
+    EXPECT_EQ(printed.winterLevel, read.winterLevel);
+    EXPECT_EQ(printed.winterEnergy, read.winterEnergy);
+    EXPECT_EQ(printed.summerLevel, read.summerLevel);
+    EXPECT_EQ(printed.summerEnergy, read.summerEnergy);
+  }
+}
+
 // A few hundred studies drawn across the ranges, every one recovered.
 TEST(RecoverInputs, FindsTheAnswersOfSeededRandomReports) {
   constexpr int kReports = 300;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "plot/cli/option_value.h"
+#include "plot/cli/output_options.h"
 #include "plot/cli/placement_arguments.h"
 #include "plot/cli/plain_name.h"
 #include "plot/layout/layout.h"
@@ -52,39 +53,11 @@ constexpr ValueOption kValueOptions[] = {
     {"--size", &Given::size}, {"--table", &Given::table},   {"--separator", &Given::separator},
 };
 
-template <typename Value>
-struct Named {
-  const char* name;
-  Value value;
-};
-
-constexpr Named<OutputFormat> kFormats[] = {
-    {"pdf", OutputFormat::pdf}, {"png", OutputFormat::png},   {"svg", OutputFormat::svg},
-    {"csv", OutputFormat::csv}, {"xlsx", OutputFormat::xlsx},
-};
-// The extensions of -o: the formats' names, and .tsv for CSV separated by
-// tabs.
-constexpr const char* kTabSeparated = "tsv";
-constexpr Named<OutputFormat> kExtensions[] = {
-    {"pdf", OutputFormat::pdf}, {"png", OutputFormat::png},         {"svg", OutputFormat::svg},
-    {"csv", OutputFormat::csv}, {kTabSeparated, OutputFormat::csv}, {"xlsx", OutputFormat::xlsx},
-};
-constexpr Named<CsvSeparator> kSeparators[] = {
-    {",", CsvSeparator::comma},
-    {";", CsvSeparator::semicolon},
-    {"tab", CsvSeparator::tab},
-};
-
 // The picture's size in pixels: the least that the page's texts and plots
 // still fit in, and an image that still fits in memory.
 constexpr int kLeastWidth = 640;
 constexpr int kLeastHeight = 400;
 constexpr int kLargestSide = 10000;
-
-std::string LowerCase(std::string text) {
-  for (char& c : text) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  return text;
-}
 
 bool TakeFlag(Given& given, const std::string& arg) {
   for (const FlagOption& option : kFlagOptions) {
@@ -140,64 +113,9 @@ Given Scan(std::span<const std::string> args) {
   return given;
 }
 
-template <typename Value, std::size_t N>
-std::optional<Value> Lookup(const Named<Value> (&names)[N], std::string_view text) {
-  for (const Named<Value>& named : names) {
-    if (text == named.name) return named.value;
-  }
-  return std::nullopt;
-}
-
-// The names as a list: "a, b or c", each after `prefix`.
-std::string Listed(const std::vector<std::string_view>& names, const char* prefix = "") {
-  std::string list;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    list += i == 0 ? "" : i + 1 == names.size() ? " or " : ", ";
-    list += prefix + std::string(names[i]);
-  }
-  return list;
-}
-
-template <typename Value, std::size_t N>
-std::string Listed(const Named<Value> (&names)[N], const char* prefix = "") {
-  std::vector<std::string_view> listed;
-  for (const Named<Value>& named : names) listed.emplace_back(named.name);
-  return Listed(listed, prefix);
-}
-
-template <typename Value, std::size_t N>
-[[noreturn]] void RefuseValue(const Named<Value> (&names)[N], const char* option,
-                              const std::string& text) {
-  throw PlotError(std::string(option) + ": expected " + Listed(names) + ", found " + Quote(text));
-}
-
-template <typename Value, std::size_t N>
-Value ValueOf(const Named<Value> (&names)[N], const char* option, const std::string& text) {
-  if (const auto value = Lookup(names, text)) return *value;
-  RefuseValue(names, option, text);
-}
-
-// The extension of the last path component, in lower case.
-std::string Extension(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::size_t dot = path.rfind('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
-  return LowerCase(path.substr(dot + 1));
-}
-
 OutputFormat FormatOf(const Given& given) {
-  // The format's name in upper or lower case, as the extension may be.
-  if (given.format) {
-    if (const auto format = Lookup(kFormats, LowerCase(*given.format))) return *format;
-    RefuseValue(kFormats, "--format", *given.format);
-  }
-  if (!given.output) {
-    return given.table || given.separator || given.bom ? OutputFormat::csv : OutputFormat::svg;
-  }
-  if (const auto format = Lookup(kExtensions, Extension(*given.output))) return *format;
-  throw PlotError(ShownText(*given.output) + ": expected the extension " +
-                  Listed(kExtensions, ".") + " (or --format), found " +
-                  Quote(Extension(*given.output)));
+  const bool csv = given.table || given.separator || given.bom;
+  return plot::FormatOf(given.format, given.output, csv ? OutputFormat::csv : OutputFormat::svg);
 }
 
 // A side of --size: digits only; a number too large for an int is as good
@@ -331,20 +249,11 @@ void CheckPages(OutputFormat format, std::size_t reports, const plan::PlacementO
 }
 
 void CheckFormatOptions(const Given& given, OutputFormat format) {
-  const bool csv = format == OutputFormat::csv;
-  if (!csv && given.table) throw PlotError("--table applies to CSV output only");
-  if (!csv && given.separator) throw PlotError("--separator applies to CSV output only");
-  if (!csv && given.bom) throw PlotError("--bom applies to CSV output only");
+  CheckCsvOptions(format, given.table.has_value(), given.separator.has_value(), given.bom);
   if (format != OutputFormat::png && given.size) {
     throw PlotError("--size applies to PNG output only");
   }
   if (!IsPicture(format) && given.fit) throw PlotError("--fit applies to pictures only");
-}
-
-CsvSeparator SeparatorOf(const Given& given) {
-  if (given.separator) return ValueOf(kSeparators, "--separator", *given.separator);
-  const bool tabbed = given.output && Extension(*given.output) == kTabSeparated;
-  return tabbed ? CsvSeparator::tab : CsvSeparator::comma;
 }
 
 // --table names a table of the reports or one of the placement's.
@@ -366,11 +275,6 @@ void TakeTable(const std::string& text, CommandLine& line) {
     names.push_back(named.name);
   }
   throw PlotError("--table: expected " + Listed(names) + ", found " + Quote(text));
-}
-
-PictureFormat PictureFormatOf(OutputFormat format) {
-  if (format == OutputFormat::pdf) return PictureFormat::pdf;
-  return format == OutputFormat::png ? PictureFormat::png : PictureFormat::svg;
 }
 
 }  // namespace
@@ -406,7 +310,7 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
   line.picture.zones = line.placement.zones;
   if (given.size) TakeSize(*given.size, line.picture);
   if (given.table) TakeTable(*given.table, line);
-  if (line.format == OutputFormat::csv) line.separator = SeparatorOf(given);
+  if (line.format == OutputFormat::csv) line.separator = SeparatorOf(given.separator, given.output);
   line.byteOrderMark = given.bom;
   return line;
 }

@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "plan/placement_options.h"
+#include "plot/cli/output_options.h"
 #include "plot/draw/picture.h"
 #include "plot/tables/csv_table.h"
 #include "plot/tables/placement_tables.h"
 #include "plot/tables/study_tables.h"
 
 namespace loadgraph::plot {
-
-enum class OutputFormat { pdf, png, svg, csv, xlsx };
 
 // What a run does: write the picture or table, print the summary table,
 // print the help or the version.

@@ -275,11 +275,14 @@ void CheckWritable(const OutputTarget& target) {
   }
 }
 
+}  // namespace
+
 // A character device such as a terminal, or a socket, is read and then
 // written in turn; any other file
 // that is both a report and the output would be written over (a FIFO would
 // wait for its own writer).
-void RefuseAReport(const OutputTarget& target, const std::vector<std::string>& reports) {
+void RefuseAnInput(const OutputTarget& target, const std::vector<std::string>& reports,
+                   std::string_view noun) {
   struct stat output;
   const int found = target.descriptor >= 0 ? fstat(target.descriptor, &output)
                                            : stat(target.name.c_str(), &output);
@@ -289,14 +292,12 @@ void RefuseAReport(const OutputTarget& target, const std::vector<std::string>& r
     struct stat input;
     if ((standard ? fstat(STDIN_FILENO, &input) : stat(report.c_str(), &input)) == 0 &&
         SameFile(input, output)) {
-      throw PlotError(ShownText(target.name) + ": cannot write over the report " +
-                      (standard ? std::string("on standard input") : ShownText(report)) +
+      throw PlotError(ShownText(target.name) + ": cannot write over the " + std::string(noun) +
+                      " " + (standard ? std::string("on standard input") : ShownText(report)) +
                       " (the same file)");
     }
   }
 }
-
-}  // namespace
 
 bool StandardOutputIsTerminal() {
   return isatty(STDOUT_FILENO) == 1;
@@ -304,6 +305,11 @@ bool StandardOutputIsTerminal() {
 
 void IgnoreFileSizeSignal() {
   std::signal(SIGXFSZ, SIG_IGN);
+}
+
+void RefuseTerminal(std::string_view what) {
+  throw PlotError("standard output is a terminal: name the " + std::string(what) +
+                  "'s file with -o FILE");
 }
 
 void WriteStandardOutput(std::string_view bytes) {
@@ -315,7 +321,7 @@ OutputTarget ChooseOutput(const std::optional<std::string>& path,
   const OutputTarget target =
       path ? TargetOf(*path) : OutputTarget{"standard output", STDOUT_FILENO};
   if (target.descriptor >= 0) CheckWritable(target);
-  RefuseAReport(target, reports);
+  RefuseAnInput(target, reports, "report");
   return target;
 }
 

@@ -10,6 +10,10 @@ namespace loadgraph::plot {
 // Whether standard output is a terminal, where a picture has no place.
 bool StandardOutputIsTerminal();
 
+// Throws PlotError "standard output is a terminal: name the WHAT's file
+// with -o FILE", for bytes that a terminal cannot show.
+[[noreturn]] void RefuseTerminal(std::string_view what);
+
 // Lets a write past the file size limit (ulimit -f) fail with EFBIG, to be
 // reported, instead of ending the process with SIGXFSZ. Called first thing.
 void IgnoreFileSizeSignal();
@@ -35,6 +39,13 @@ struct OutputTarget {
 // read and written in turn.
 OutputTarget ChooseOutput(const std::optional<std::string>& path,
                           const std::vector<std::string>& reports);
+
+// Throws PlotError when the target is the same file as one of the inputs
+// at `paths` ("-": standard input), naming it as a `noun` ("report",
+// "plan"); a character device or a socket is never refused (see
+// ChooseOutput).
+void RefuseAnInput(const OutputTarget& target, const std::vector<std::string>& paths,
+                   std::string_view noun);
 
 // Writes the bytes to the target. Any other name than a descriptor's is a
 // file of its own: a regular file, new or existing, is written to a

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <vector>
 
 #include "plot/draw/page_text.h"
 #include "plot/layout/page_style.h"
@@ -203,6 +207,92 @@ void DrawAreas(cairo_t* cr, const PageLayout& page, const Panel& panel) {
   cairo_restore(cr);
 }
 
+std::uint32_t PackedColour(const Colour& c) {
+  const auto byte = [](double v) {
+    return static_cast<std::uint32_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5);
+  };
+  return byte(c.red) << 16 | byte(c.green) << 8 | byte(c.blue);
+}
+
+const Colour& CellOf(const ColourMap& map, int row, int col) {
+  return map.cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(map.columns) +
+                   static_cast<std::size_t>(col)];
+}
+
+// On an image the cells as a picture of their own, scaled without
+// smoothing, so that each pixel has its cell's colour exactly.
+void PaintCells(cairo_t* cr, const ColourMap& map) {
+  cairo_surface_t* cells = cairo_image_surface_create(CAIRO_FORMAT_RGB24, map.columns, map.rows);
+  if (cairo_surface_status(cells) != CAIRO_STATUS_SUCCESS) {
+    // A source in error puts the context in error, which the caller reports.
+    cairo_set_source_surface(cr, cells, 0, 0);
+    cairo_surface_destroy(cells);
+    return;
+  }
+  cairo_surface_flush(cells);
+  unsigned char* data = cairo_image_surface_get_data(cells);
+  const int stride = cairo_image_surface_get_stride(cells);
+  for (int row = 0; row < map.rows; ++row) {
+    auto* line = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * stride);
+    for (int col = 0; col < map.columns; ++col) line[col] = PackedColour(CellOf(map, row, col));
+  }
+  cairo_surface_mark_dirty(cells);
+  cairo_save(cr);
+  cairo_translate(cr, map.box.left, map.box.top);
+  cairo_scale(cr, map.box.width / map.columns, map.box.height / map.rows);
+  cairo_set_source_surface(cr, cells, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(cells);
+}
+
+// In a PDF or an SVG the cells as rectangles, a row's neighbours of one
+// colour joined, all of a colour one path: a viewer smooths a picture
+// scaled up (an SVG cannot ask it not to), and would blur the cells. Each
+// rectangle reaches a little into the next, so that no seam of paper shows
+// between two.
+void FillCells(cairo_t* cr, const ColourMap& map) {
+  const double w = map.box.width / map.columns, h = map.box.height / map.rows;
+  constexpr double kOverlap = 0.25;
+  std::map<std::uint32_t, std::vector<Rect>> runs;
+  for (int row = 0; row < map.rows; ++row) {
+    for (int col = 0; col < map.columns;) {
+      const std::uint32_t colour = PackedColour(CellOf(map, row, col));
+      int end = col + 1;
+      while (end < map.columns && PackedColour(CellOf(map, row, end)) == colour) ++end;
+      const double right = end == map.columns ? 0 : kOverlap;
+      const double below = row + 1 == map.rows ? 0 : kOverlap;
+      runs[colour].push_back(
+          {map.box.left + col * w, map.box.top + row * h, (end - col) * w + right, h + below});
+      col = end;
+    }
+  }
+  for (const auto& [colour, rects] : runs) {
+    for (const Rect& r : rects) cairo_rectangle(cr, r.left, r.top, r.width, r.height);
+    cairo_set_source_rgb(cr, (colour >> 16) / 255.0, (colour >> 8 & 0xFF) / 255.0,
+                         (colour & 0xFF) / 255.0);
+    cairo_fill(cr);
+  }
+}
+
+// A map of cells, each a block of one colour with sharp edges.
+void DrawMap(cairo_t* cr, const ColourMap& map) {
+  if (map.columns <= 0 || map.rows <= 0 || map.box.width <= 0 || map.box.height <= 0 ||
+      map.cells.size() != static_cast<std::size_t>(map.columns) * map.rows) {
+    return;
+  }
+  cairo_save(cr);
+  cairo_rectangle(cr, map.box.left, map.box.top, map.box.width, map.box.height);
+  cairo_clip(cr);
+  if (cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE) {
+    PaintCells(cr, map);
+  } else {
+    FillCells(cr, map);
+  }
+  cairo_restore(cr);
+}
+
 void StrokeRuns(cairo_t* cr, const Curve& curve) {
   for (const auto& run : curve.runs) {
     cairo_move_to(cr, run.front().x, run.front().y);
@@ -291,6 +381,7 @@ void DrawPage(cairo_t* cr, const PageLayout& page) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
   for (const Panel& panel : page.panels) DrawGrid(cr, panel, page.scale);
   for (const Panel& panel : page.panels) DrawAreas(cr, page, panel);
+  for (const ColourMap& map : page.maps) DrawMap(cr, map);
   for (const Panel& panel : page.panels) DrawFrame(cr, panel, page.scale);
   for (const Panel& panel : page.panels) DrawCurves(cr, page, panel);
   DrawSamples(cr, page);

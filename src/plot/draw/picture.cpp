@@ -44,10 +44,11 @@ void Check(cairo_status_t status) {
   if (status != CAIRO_STATUS_SUCCESS) throw PictureError(cairo_status_to_string(status));
 }
 
-Surface VectorSurface(PictureFormat format, std::string& bytes, double width, double height) {
+Surface VectorSurface(PictureFormat format, std::string& bytes, double width, double height,
+                      const char* creator) {
   if (format == PictureFormat::pdf) {
     Surface surface(cairo_pdf_surface_create_for_stream(AppendBytes, &bytes, width, height));
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "loadgraph-plot");
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, creator);
     return surface;
   }
   Surface surface(cairo_svg_surface_create_for_stream(AppendBytes, &bytes, width, height));
@@ -87,85 +88,71 @@ void AppendXmlEscaped(std::string& out, std::string_view text) {
   }
 }
 
-// The pages of a picture: all the studies on one, or with their days as
-// placed one for each study.
-struct Pages {
-  std::span<const Study> studies;
-  std::span<const PlacedStudy> placed;
-  const PictureOptions& options;
-
-  std::size_t Count() const { return placed.empty() ? 1 : studies.size(); }
-
-  PageLayout Page(std::size_t page, const MeasureText& measure) const {
-    const PageSize size = SizeOf(options);
-    if (placed.empty()) {
-      return LayOutPage(studies, size.width, size.height, options.fit, measure);
-    }
-    return LayOutPlacementPage(studies[page], placed[page], options.zones, size.width, size.height,
-                               options.fit, measure);
-  }
-};
+// The pages of a picture of studies: all the studies on one, or with their
+// days as placed one for each study.
+PictureDocument StudiesDocument(std::span<const Study> studies, const PictureOptions& options,
+                                std::span<const PlacedStudy> placed) {
+  PictureDocument document;
+  document.pages = placed.empty() ? 1 : studies.size();
+  // A viewer shows the title in its window's bar or a list of files, not as
+  // the page draws it: as a message shows it, without raw control characters.
+  document.title = ShownText(DocumentTitle(studies));
+  document.layOut = [studies, placed, fit = options.fit, zones = options.zones](
+                        std::size_t page, double width, double height, const MeasureText& measure) {
+    if (placed.empty()) return LayOutPage(studies, width, height, fit, measure);
+    return LayOutPlacementPage(studies[page], placed[page], zones, width, height, fit, measure);
+  };
+  return document;
+}
 
 // A page laid out with its texts measured on the surface it is drawn on
 // (an image's font options hint glyph metrics to whole pixels, vectors' do
 // not), or on one of the same kind.
-PageLayout LayOutOn(cairo_surface_t* surface, const Pages& pages, std::size_t page) {
+PageLayout LayOutOn(cairo_surface_t* surface, const PictureDocument& document,
+                    const PictureOptions& options, std::size_t page) {
   Check(cairo_surface_status(surface));
   const Context cr(cairo_create(surface));
   Check(cairo_status(cr.get()));
-  return pages.Page(page, PangoMeasure(cr.get()));
-}
-
-PageLayout LayOutPages(const Pages& pages, std::size_t page) {
-  if (pages.options.format == PictureFormat::png) {
-    const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1));
-    return LayOutOn(surface.get(), pages, page);
-  }
-  std::string bytes;
-  const PageSize size = SizeOf(pages.options);
-  const Surface surface = VectorSurface(pages.options.format, bytes, size.width, size.height);
-  return LayOutOn(surface.get(), pages, page);
+  const PageSize size = SizeOf(options);
+  return document.layOut(page, size.width, size.height, PangoMeasure(cr.get()));
 }
 
 // Each page laid out and drawn in turn, a new page of the surface begun
 // between two.
-void Draw(cairo_surface_t* surface, const Pages& pages) {
+void Draw(cairo_surface_t* surface, const PictureDocument& document,
+          const PictureOptions& options) {
   Check(cairo_surface_status(surface));
   const Context cr(cairo_create(surface));
-  for (std::size_t page = 0; page < pages.Count(); ++page) {
+  for (std::size_t page = 0; page < document.pages; ++page) {
     if (page > 0) cairo_show_page(cr.get());
-    DrawPage(cr.get(), LayOutOn(surface, pages, page));
+    DrawPage(cr.get(), LayOutOn(surface, document, options, page));
     Check(cairo_status(cr.get()));
   }
 }
 
 }  // namespace
 
-PageLayout LayOutPicture(std::span<const Study> studies, const PictureOptions& options) {
-  return LayOutPages({studies, {}, options}, 0);
+PageLayout LayOutDocumentPage(const PictureDocument& document, std::size_t page,
+                              const PictureOptions& options) {
+  if (options.format == PictureFormat::png) {
+    const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1));
+    return LayOutOn(surface.get(), document, options, page);
+  }
+  std::string bytes;
+  const PageSize size = SizeOf(options);
+  const Surface surface =
+      VectorSurface(options.format, bytes, size.width, size.height, document.creator);
+  return LayOutOn(surface.get(), document, options, page);
 }
 
-PageLayout LayOutPicture(const Study& study, const PlacedStudy& placed,
-                         const PictureOptions& options) {
-  return LayOutPages({std::span(&study, 1), std::span(&placed, 1), options}, 0);
-}
-
-std::string RenderPicture(std::span<const Study> studies, const PictureOptions& options,
-                          std::span<const PlacedStudy> placed) {
-  const Pages pages{studies, placed, options};
-  if (!placed.empty() && placed.size() != studies.size()) {
-    throw PictureError("the placements are not those of the studies");
+std::string RenderDocument(const PictureDocument& document, const PictureOptions& options) {
+  if (document.pages > 1 && options.format != PictureFormat::pdf) {
+    throw PictureError("a PNG or an SVG has one page");
   }
-  if (pages.Count() > 1 && options.format != PictureFormat::pdf) {
-    throw PictureError("a PNG or an SVG has one page, for one study's placements");
-  }
-  // A viewer shows the title in its window's bar or a list of files, not as
-  // the page draws it: as a message shows it, without raw control characters.
-  const std::string title = ShownText(DocumentTitle(studies));
   if (options.format == PictureFormat::png) {
     const Surface surface(
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, options.width, options.height));
-    Draw(surface.get(), pages);
+    Draw(surface.get(), document, options);
     cairo_surface_flush(surface.get());
     return EncodePng({cairo_image_surface_get_data(surface.get()),
                       cairo_image_surface_get_width(surface.get()),
@@ -174,15 +161,37 @@ std::string RenderPicture(std::span<const Study> studies, const PictureOptions& 
   }
   std::string bytes;
   const PageSize size = SizeOf(options);
-  const Surface surface = VectorSurface(options.format, bytes, size.width, size.height);
+  const Surface surface =
+      VectorSurface(options.format, bytes, size.width, size.height, document.creator);
   if (options.format == PictureFormat::pdf) {
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, document.title.c_str());
   }
-  Draw(surface.get(), pages);
+  Draw(surface.get(), document, options);
   cairo_surface_finish(surface.get());
   Check(cairo_surface_status(surface.get()));
-  if (options.format == PictureFormat::svg) return WithSvgTitle(std::move(bytes), title);
+  if (options.format == PictureFormat::svg) return WithSvgTitle(std::move(bytes), document.title);
   return bytes;
+}
+
+PageLayout LayOutPicture(std::span<const Study> studies, const PictureOptions& options) {
+  return LayOutDocumentPage(StudiesDocument(studies, options, {}), 0, options);
+}
+
+PageLayout LayOutPicture(const Study& study, const PlacedStudy& placed,
+                         const PictureOptions& options) {
+  return LayOutDocumentPage(StudiesDocument(std::span(&study, 1), options, std::span(&placed, 1)),
+                            0, options);
+}
+
+std::string RenderPicture(std::span<const Study> studies, const PictureOptions& options,
+                          std::span<const PlacedStudy> placed) {
+  if (!placed.empty() && placed.size() != studies.size()) {
+    throw PictureError("the placements are not those of the studies");
+  }
+  if (placed.size() > 1 && options.format != PictureFormat::pdf) {
+    throw PictureError("a PNG or an SVG has one page, for one study's placements");
+  }
+  return RenderDocument(StudiesDocument(studies, options, placed), options);
 }
 
 std::string WithSvgTitle(std::string svg, std::string_view title) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -45,6 +47,27 @@ PageLayout LayOutPicture(const Study& study, const PlacedStudy& placed,
 // several studies' placements in a PNG or an SVG.
 std::string RenderPicture(std::span<const Study> studies, const PictureOptions& options,
                           std::span<const PlacedStudy> placed = {});
+
+// The pages of a picture, each laid out on a page of the format's size with
+// its texts measured on a surface of the format's kind, and its title (as
+// messages show it) for a PDF's Title and an SVG's <title>.
+struct PictureDocument {
+  std::size_t pages = 1;
+  std::function<PageLayout(std::size_t page, double width, double height,
+                           const MeasureText& measure)>
+      layOut;
+  std::string title;
+  const char* creator = "loadgraph-plot";  // a PDF's Creator
+};
+
+// One page of the document as RenderDocument lays it out.
+PageLayout LayOutDocumentPage(const PictureDocument& document, std::size_t page,
+                              const PictureOptions& options);
+
+// The bytes of the PDF, PNG or SVG file of the document's pages (a PNG or
+// an SVG one page alone). Throws PictureError on a failure of the library,
+// or for several pages in a PNG or an SVG.
+std::string RenderDocument(const PictureDocument& document, const PictureOptions& options);
 
 // The SVG document with a <title> of the text (XML-escaped; characters that
 // XML does not allow as U+FFFD) as the first element of its <svg>.

@@ -56,6 +56,16 @@ struct Swatch {
   std::size_t fill = 0;  // in PageLayout::fills
 };
 
+// A picture of coloured cells over a box (the load of every hour of a year,
+// a scale of colours), drawn as it is, without smoothing: row 0 at the
+// top, each row `columns` cells from the left.
+struct ColourMap {
+  Rect box;
+  int columns = 0;
+  int rows = 0;
+  std::vector<Colour> cells;
+};
+
 struct PageLayout {
   double width = 0;
   double height = 0;
@@ -72,6 +82,7 @@ struct PageLayout {
   std::vector<Text> texts;
   std::vector<Sample> samples;
   std::vector<Swatch> swatches;
+  std::vector<ColourMap> maps;  // under the frames of the plots
 };
 
 // The most studies one page shows. Up to this number no two studies share

@@ -40,6 +40,10 @@ inline constexpr const char* kHourAxis = "час";
 inline constexpr const char* kEnergyAxis = "Э, тыс. МВт·ч";
 inline constexpr const char* kAnnualKeys[] = {"P<sub>max</sub>", "P<sub>ср</sub>"};
 inline constexpr const char* kDayKeys[] = {"зима", "лето"};
+// The keys of a plant's pumping (after its name, in its plain text) and of
+// what is left for thermal plants.
+inline constexpr const char* kPumpingKey = " (насосный режим)";
+inline constexpr const char* kThermalKey = "нагрузка ТЭС";
 
 struct Range {
   double low = std::numeric_limits<double>::infinity();

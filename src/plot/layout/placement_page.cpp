@@ -21,10 +21,7 @@ using namespace page_parts;
 // days, with their placements, are what the page is for.
 constexpr Shares kShares = {0.28, 0.40};
 
-// The page's own texts, pango markup; the pumping's after the plant's name,
-// in its plain text.
-constexpr const char* kPumping = " (насосный режим)";
-constexpr const char* kThermalKey = "нагрузка ТЭС";
+// The page's own texts, pango markup.
 constexpr const char* kZonesKey = "границы зон";
 constexpr const char* kZoneNames[] = {"базовая зона", "полупиковая зона", "пиковая зона"};
 
@@ -80,7 +77,7 @@ Keys KeysOf(const PlacedStudy& placed, bool zones, LineStyles styles, PageLayout
       PlacementFills fills;
       fills.areas = add(placement.name);
       if (placement.kind == plan::PlacementKind::pumped)
-        fills.pumping = add(placement.name + kPumping);
+        fills.pumping = add(placement.name + kPumpingKey);
       keys.fills.push_back(fills);
     }
     if (!first->placements.empty()) keys.entries.push_back({kThermalKey, true, {}, styles.thermal});

@@ -16,7 +16,7 @@ namespace {
   throw PlotError(name + ": " + what + ": " + std::strerror(error));
 }
 
-std::string ReadAll(int fd, const std::string& name) {
+std::string ReadAll(int fd, const std::string& name, std::size_t most, std::string_view what) {
   std::string bytes;
   char block[16384];
   for (;;) {
@@ -26,9 +26,9 @@ std::string ReadAll(int fd, const std::string& name) {
       if (errno == EINTR) continue;
       Fail(name, "cannot read", errno);
     }
-    if (bytes.size() + static_cast<std::size_t>(got) > kMostReportBytes) {
-      throw PlotError(name + ":1: expected a report of at most " +
-                      std::to_string(kMostReportBytes) + " bytes, found a longer file");
+    if (bytes.size() + static_cast<std::size_t>(got) > most) {
+      throw PlotError(name + ":1: expected " + std::string(what) + " of at most " +
+                      std::to_string(most) + " bytes, found a longer file");
     }
     bytes.append(block, static_cast<std::size_t>(got));
   }
@@ -41,12 +41,16 @@ std::string ReportName(const std::string& path) {
 }
 
 std::string ReadReportBytes(const std::string& path) {
+  return ReadFileBytes(path, kMostReportBytes, "a report");
+}
+
+std::string ReadFileBytes(const std::string& path, std::size_t most, std::string_view what) {
   const std::string name = ReportName(path);
-  if (path == "-") return ReadAll(STDIN_FILENO, name);
+  if (path == "-") return ReadAll(STDIN_FILENO, name, most, what);
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) Fail(name, "cannot open", errno);
   try {
-    std::string bytes = ReadAll(fd, name);
+    std::string bytes = ReadAll(fd, name, most, what);
     close(fd);
     return bytes;
   } catch (...) {

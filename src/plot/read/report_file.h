@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace loadgraph::plot {
 
@@ -17,5 +18,9 @@ std::string ReportName(const std::string& path);
 // naming the file when it cannot be opened or read, or when it is larger
 // than kMostReportBytes.
 std::string ReadReportBytes(const std::string& path);
+
+// The same for any input file of at most `most` bytes, which a longer one
+// is refused as, naming `what` it should be ("a report", "a plan").
+std::string ReadFileBytes(const std::string& path, std::size_t most, std::string_view what);
 
 }  // namespace loadgraph::plot

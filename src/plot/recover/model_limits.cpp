@@ -138,4 +138,8 @@ std::vector<LimitFinding> FindModelLimits(const Study& study) {
   return findings;
 }
 
+bool CoefficientsExtendedAt(const StudyInputs& inputs) {
+  return CoefficientsExtended(ComputedStudy(inputs));
+}
+
 }  // namespace loadgraph::plot

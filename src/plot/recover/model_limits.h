@@ -25,4 +25,8 @@ struct LimitFinding {
 // in the printed loads.
 std::vector<LimitFinding> FindModelLimits(const Study& study);
 
+// Whether the study of these inputs has its built-in coefficients extended
+// beyond the hours of use they were set for, as loadgraph decides it.
+bool CoefficientsExtendedAt(const StudyInputs& inputs);
+
 }  // namespace loadgraph::plot

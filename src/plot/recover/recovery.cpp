@@ -134,6 +134,29 @@ std::optional<StudyInputs> RecoverInputs(const Study& study) {
   return std::nullopt;
 }
 
+Study PrintedStudy(const StudyInputs& inputs) {
+  const LoadStudy computed = ComputedStudy(inputs);
+  Study study;
+  study.inputs = inputs;
+  for (int m = 1; m <= 12; ++m) {
+    const auto i = static_cast<std::size_t>(m - 1);
+    study.monthlyPeak[i] = Shown(computed.monthlyPeak(m), kMonthLoadField);
+    study.monthlyMean[i] = Shown(computed.monthlyMean(m), kMonthLoadField);
+  }
+  // The origin of each curve is fixed text, level 0 and energy 0.
+  study.winterLevel[0] = study.winterEnergy[0] = study.summerLevel[0] = study.summerEnergy[0] = 0.0;
+  for (int k = 1; k <= 24; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    study.winterHourly[i - 1] = Shown(computed.winterHourly(k), kHourLoadField);
+    study.summerHourly[i - 1] = Shown(computed.summerHourly(k), kHourLoadField);
+    study.winterLevel[i] = Shown(computed.winterCurve(k).level, kHourLoadField);
+    study.winterEnergy[i] = Shown(computed.winterCurve(k).energy, kEnergyField);
+    study.summerLevel[i] = Shown(computed.summerCurve(k).level, kHourLoadField);
+    study.summerEnergy[i] = Shown(computed.summerCurve(k).energy, kEnergyField);
+  }
+  return study;
+}
+
 bool Reproduces(const Study& study, const StudyInputs& inputs) {
   return SameReport(study, ComputedStudy(inputs));
 }

@@ -11,6 +11,13 @@ namespace loadgraph::plot {
 // as the dialogue reads it into the study.
 LoadStudy ComputedStudy(const StudyInputs& inputs);
 
+// The study of these inputs with every number as its report prints it: each
+// computed value rendered as its field renders it and read back as the
+// reader reads the report (a field of asterisks a missing point), so that
+// it is the study that reading that report gives. Its inputs are these; its
+// path and name are empty.
+Study PrintedStudy(const StudyInputs& inputs);
+
 // Whether the program's calculation of these inputs prints every number the
 // report shows: each computed value rendered as its field renders it
 // (asterisks included) reads back as the report's value.

@@ -21,8 +21,15 @@ char SeparatorChar(CsvSeparator separator) {
   return '\t';
 }
 
-void AppendField(std::string& out, const std::string& field, char separator) {
-  if (field.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string::npos) {
+bool NeedsQuotes(std::string_view field, char separator) {
+  for (const char c : field) {
+    if (c == separator || c == '"' || c == '\r' || c == '\n') return true;
+  }
+  return false;
+}
+
+void AppendField(std::string& out, std::string_view field, char separator) {
+  if (!NeedsQuotes(field, separator)) {
     out += field;
     return;
   }
@@ -34,21 +41,14 @@ void AppendField(std::string& out, const std::string& field, char separator) {
   out += '"';
 }
 
-void AppendRecord(std::string& out, const std::vector<std::string>& fields, char separator) {
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) out += separator;
-    AppendField(out, fields[i], separator);
-  }
-  out += "\r\n";
-}
-
-std::string NumberField(double value, char separator) {
-  std::string text = ExactText(value);
-  // Where ";" separates the fields, the decimal separator is the comma.
-  if (separator == ';') {
-    for (char& c : text) c = c == '.' ? ',' : c;
-  }
-  return text;
+// A number's text holds digits, a sign and a decimal point (a comma where
+// ";" separates the fields), never a separator or a quote: it is written
+// as it is.
+void AppendNumber(std::string& out, double value, char separator) {
+  const std::size_t start = out.size();
+  out += ExactText(value);
+  if (separator != ';') return;
+  for (std::size_t at = start; at < out.size(); ++at) out[at] = out[at] == '.' ? ',' : out[at];
 }
 
 // The first characters by which a spreadsheet takes a cell for a formula.
@@ -68,12 +68,12 @@ std::string TextField(std::string_view text) {
   return field;
 }
 
-std::string CellField(const TableCell& cell, char separator) {
+void AppendCell(std::string& out, const TableCell& cell, char separator) {
   if (const TableNumber* number = std::get_if<TableNumber>(&cell)) {
-    return NumberField(number->value, separator);
+    AppendNumber(out, number->value, separator);
+  } else if (const std::string* text = std::get_if<std::string>(&cell)) {
+    AppendField(out, TextField(*text), separator);
   }
-  if (const std::string* text = std::get_if<std::string>(&cell)) return TextField(*text);
-  return "";
 }
 
 }  // namespace
@@ -81,15 +81,17 @@ std::string CellField(const TableCell& cell, char separator) {
 std::string CsvText(const Table& table, CsvSeparator separator, bool byteOrderMark) {
   const char sep = SeparatorChar(separator);
   std::string out = byteOrderMark ? kByteOrderMark : "";
-  std::vector<std::string> fields;
   for (std::size_t column = 0; column < table.headings.size(); ++column) {
-    fields.push_back(TextField(OneLineHeading(table, column)));
+    if (column > 0) out += sep;
+    AppendField(out, TextField(OneLineHeading(table, column)), sep);
   }
-  AppendRecord(out, fields, sep);
+  out += "\r\n";
   for (const std::vector<TableCell>& row : table.rows) {
-    fields.clear();
-    for (const TableCell& cell : row) fields.push_back(CellField(cell, sep));
-    AppendRecord(out, fields, sep);
+    for (std::size_t column = 0; column < row.size(); ++column) {
+      if (column > 0) out += sep;
+      AppendCell(out, row[column], sep);
+    }
+    out += "\r\n";
   }
   return out;
 }

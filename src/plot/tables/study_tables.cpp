@@ -99,10 +99,15 @@ Table MakeTable(std::span<const Study> studies, CsvTable table) {
 }
 
 Table SummaryTable(std::span<const Study> studies, std::span<const SummaryLine> more) {
+  std::vector<SummaryLine> lines = FigureLines(studies);
+  lines.insert(lines.end(), more.begin(), more.end());
+  return LinesTable(studies, lines);
+}
+
+Table LinesTable(std::span<const Study> studies, std::span<const SummaryLine> lines) {
   Table out = Started(studies, "figure");
   out.headings.insert(out.headings.end(), studies.size(), "value");
-  AppendLines(out, FigureLines(studies));
-  AppendLines(out, more);
+  AppendLines(out, lines);
   return out;
 }
 

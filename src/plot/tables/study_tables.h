@@ -31,4 +31,7 @@ Table MakeTable(std::span<const Study> studies, CsvTable table);
 // study; the `more` lines follow the figures, in the same form.
 Table SummaryTable(std::span<const Study> studies, std::span<const SummaryLine> more = {});
 
+// The same table of the `lines` alone, without the report's figures.
+Table LinesTable(std::span<const Study> studies, std::span<const SummaryLine> lines);
+
 }  // namespace loadgraph::plot

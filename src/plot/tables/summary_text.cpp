@@ -31,13 +31,12 @@ void AppendLines(std::vector<Row>& rows, std::span<const SummaryLine> lines) {
   }
 }
 
-std::vector<Row> Cells(std::span<const Study> studies, std::span<const SummaryLine> more) {
+std::vector<Row> Cells(std::span<const Study> studies, std::span<const SummaryLine> lines) {
   std::vector<Row> rows(1, Row{"figure", "unit"});
   // The names head columns on a terminal: UTF-8 as every study's name is,
   // with no control character to move the cursor or turn the text.
   for (const Study& study : studies) rows[0].push_back(ShownText(study.name));
-  AppendLines(rows, FigureLines(studies));
-  AppendLines(rows, more);
+  AppendLines(rows, lines);
   return rows;
 }
 
@@ -61,7 +60,13 @@ void AppendNotes(std::string& out, std::span<const Study> studies) {
 }  // namespace
 
 std::string SummaryText(std::span<const Study> studies, std::span<const SummaryLine> more) {
-  const std::vector<Row> rows = Cells(studies, more);
+  std::vector<SummaryLine> lines = FigureLines(studies);
+  lines.insert(lines.end(), more.begin(), more.end());
+  return LinesText(studies, lines);
+}
+
+std::string LinesText(std::span<const Study> studies, std::span<const SummaryLine> lines) {
+  const std::vector<Row> rows = Cells(studies, lines);
   std::vector<std::size_t> widths(rows[0].size(), 0);
   for (const Row& row : rows) {
     for (std::size_t i = 0; i < row.size(); ++i) {

@@ -16,4 +16,7 @@ namespace loadgraph::plot {
 // recovered".
 std::string SummaryText(std::span<const Study> studies, std::span<const SummaryLine> more = {});
 
+// The same of the `lines` alone, without the report's figures.
+std::string LinesText(std::span<const Study> studies, std::span<const SummaryLine> lines);
+
 }  // namespace loadgraph::plot

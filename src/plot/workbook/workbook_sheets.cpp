@@ -2,6 +2,7 @@
 
 #include "plot/tables/placement_summary.h"
 #include "plot/tables/placement_tables.h"
+#include "plot/tables/plan_tables.h"
 #include "plot/tables/study_tables.h"
 
 namespace loadgraph::plot {
@@ -32,6 +33,17 @@ std::vector<Sheet> WorkbookSheets(std::span<const Study> studies,
     sheets.push_back(
         {std::string(named.name), PlacementTableOf(named.table, studies, placed, options)});
   }
+  return sheets;
+}
+
+std::vector<Sheet> PlanWorkbookSheets(std::span<const PlannedStudy> planned) {
+  std::vector<Sheet> sheets;
+  for (const PlanTableName& named : kPlanTableNames) {
+    sheets.push_back({std::string(named.name), PlanTableOf(named.table, planned)});
+  }
+  std::vector<Study> studies;
+  for (const PlannedStudy& study : planned) studies.push_back(study.study);
+  sheets.push_back({"summary", LinesTable(studies, PlanSummaryLines(planned))});
   return sheets;
 }
 

@@ -6,6 +6,7 @@
 #include "plan/placement_options.h"
 #include "plot/read/study.h"
 #include "plot/tables/placed_studies.h"
+#include "plot/tables/planned_studies.h"
 #include "plot/workbook/workbook.h"
 
 namespace loadgraph::plot {
@@ -21,5 +22,9 @@ std::vector<Sheet> WorkbookSheets(std::span<const Study> studies);
 std::vector<Sheet> WorkbookSheets(std::span<const Study> studies,
                                   std::span<const PlacedStudy> placed,
                                   const plan::PlacementOptions& options);
+
+// The sheets of a workbook of a plan: months, balance, energy, year, ldc
+// and summary, each the table of its name.
+std::vector<Sheet> PlanWorkbookSheets(std::span<const PlannedStudy> planned);
 
 }  // namespace loadgraph::plot
