@@ -91,7 +91,8 @@ std::vector<std::string> WarningLines(const plan::StudyYear& year, double room,
                                       const PageUnits& units) {
   std::string text;
   for (const plan::YearWarning& warning : year.warnings) {
-    text += (text.empty() ? "" : kWarningSeparator) + plan::WarningText(warning);
+    if (!text.empty()) text += kWarningSeparator;
+    text += plan::WarningText(warning);
   }
   return WrappedLines(text, room, units);
 }
