@@ -115,14 +115,6 @@ void CheckPlans(const std::vector<std::string>& plans) {
   if (plans[0].empty()) throw PlotError("\"\": an empty name names no plan");
 }
 
-// The pages of a plan's studies are not drawn yet: a format of pages is
-// refused before anything is read.
-void CheckNotPages(OutputFormat format) {
-  if (format == OutputFormat::csv || format == OutputFormat::xlsx) return;
-  throw PlotError(
-      "pages are not drawn yet: write a table (.csv, .tsv), a workbook (.xlsx) or --summary");
-}
-
 plot::PlanTable TableOf(const std::string& text) {
   std::vector<std::string_view> names;
   for (const plot::PlanTableName& named : plot::kPlanTableNames) {
@@ -152,7 +144,6 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
   if (given.output == "-") given.output.reset();
   line.output = given.output;
   line.format = plot::FormatOf(given.format, given.output, OutputFormat::csv);
-  CheckNotPages(line.format);
   plot::CheckCsvOptions(line.format, given.table.has_value(), given.separator.has_value(),
                         given.bom);
   if (given.table) line.table = TableOf(*given.table);

@@ -27,9 +27,8 @@ struct CommandLine {
 // The command line after the program name, with loadgraph-plot's words for
 // formats, extensions and separators. Without -o or --format the output is
 // CSV. Throws plot::PlotError for an unknown option, a missing or wrong
-// value, an unknown extension, options that do not go together, no plan or
-// more than one, and a format of pages (pdf, png, svg), which are not drawn
-// yet.
+// value, an unknown extension, options that do not go together, and no
+// plan or more than one.
 CommandLine ParseCommandLine(std::span<const std::string> args);
 
 std::string HelpText();

@@ -14,6 +14,7 @@
 #include "plan_cli/plan_file.h"
 #include "plan_cli/plan_studies.h"
 #include "plot/cli/output_file.h"
+#include "plot/draw/picture.h"
 #include "plot/read/plot_error.h"
 #include "plot/read/report_file.h"
 #include "plot/read/report_reader.h"
@@ -35,7 +36,7 @@ void Warn(const std::vector<std::string>& warnings) {
 }
 
 std::string Output(const CommandLine& line, const std::vector<plot::PlannedStudy>& planned,
-                   const plot::OutputTarget& target) {
+                   const std::string& planName, const plot::OutputTarget& target) {
   if (line.action == Action::summary) {
     std::vector<plot::Study> studies;
     for (const plot::PlannedStudy& study : planned) studies.push_back(study.study);
@@ -45,12 +46,30 @@ std::string Output(const CommandLine& line, const std::vector<plot::PlannedStudy
     return plot::CsvText(plot::PlanTableOf(line.table, planned), line.separator,
                          line.byteOrderMark);
   }
-  try {
-    return plot::WorkbookBytes(plot::PlanWorkbookSheets(planned));
-  } catch (const plot::WorkbookError& error) {
-    throw plot::PlotError(plot::ShownText(target.name) +
-                          ": cannot make the workbook: " + error.what());
+  if (line.format == plot::OutputFormat::xlsx) {
+    try {
+      return plot::WorkbookBytes(plot::PlanWorkbookSheets(planned));
+    } catch (const plot::WorkbookError& error) {
+      throw plot::PlotError(plot::ShownText(target.name) +
+                            ": cannot make the workbook: " + error.what());
+    }
   }
+  try {
+    return plot::RenderPlanPicture(planned, planName, {plot::PictureFormatOf(line.format)});
+  } catch (const plot::PictureError& error) {
+    throw plot::PlotError(plot::ShownText(target.name) + ": cannot draw: " + error.what());
+  }
+}
+
+// A PNG or an SVG is one page, and a plan's study takes a page of its own.
+void CheckPages(const CommandLine& line, const Plan& plan) {
+  const bool onePage = line.action == Action::output && (line.format == plot::OutputFormat::png ||
+                                                         line.format == plot::OutputFormat::svg);
+  if (!onePage || plan.studies.size() == 1) return;
+  throw plot::PlotError(std::string(line.format == plot::OutputFormat::png ? "a PNG" : "an SVG") +
+                        " has one page, and each study of a plan a page of its own: found " +
+                        std::to_string(plan.studies.size()) +
+                        " studies (a PDF has a page for each)");
 }
 
 int Run(const std::vector<std::string>& args) {
@@ -63,15 +82,17 @@ int Run(const std::vector<std::string>& args) {
                                                                : std::string(kExamplePlan));
     return 0;
   }
-  const bool workbook = line.action == Action::output && line.format == plot::OutputFormat::xlsx;
-  if (workbook && !line.output && plot::StandardOutputIsTerminal()) {
-    plot::RefuseTerminal("workbook");
+  // A picture or a workbook is bytes that a terminal cannot show.
+  const bool binary = line.action == Action::output && line.format != plot::OutputFormat::csv;
+  if (binary && !line.output && plot::StandardOutputIsTerminal()) {
+    plot::RefuseTerminal(line.format == plot::OutputFormat::xlsx ? "workbook" : "picture");
   }
   // Settled before anything is read, so that a descriptor named is the
   // caller's; then neither the plan nor a report may be the output.
   const plot::OutputTarget target = plot::ChooseOutput(line.output, {});
   plot::RefuseAnInput(target, {line.plan}, "plan");
   const Plan plan = ReadPlan(line.plan);
+  CheckPages(line, plan);
   std::vector<std::string> reports;
   for (const StudyEntry& study : plan.studies) {
     if (study.report) reports.push_back(study.reportPath);
@@ -86,7 +107,7 @@ int Run(const std::vector<std::string>& args) {
       warnings);
   const std::vector<plot::PlannedStudy> planned = PlannedStudies(plan, studies, warnings);
   Warn(warnings);
-  plot::WriteOutput(target, Output(line, planned, target));
+  plot::WriteOutput(target, Output(line, planned, plot::ReportName(line.plan), target));
   return 0;
 }
 

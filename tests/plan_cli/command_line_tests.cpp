@@ -105,11 +105,10 @@ const Refused kRefused[] = {
     {{"p", "-o", "x.txt"},
      "x.txt: expected the extension .pdf, .png, .svg, .csv, .tsv or .xlsx (or --format), found "
      "\"txt\""},
-    {{"p", "--format", "svg"},
-     "pages are not drawn yet: write a table (.csv, .tsv), a workbook (.xlsx) or --summary"},
     {{"p", "--format", "ods"}, "--format: expected pdf, png, svg, csv or xlsx, found \"ods\""},
     {{"p", "-o", "x.xlsx", "--table", "year"}, "--table applies to CSV output only"},
     {{"p", "-o", "x.xlsx", "--bom"}, "--bom applies to CSV output only"},
+    {{"p", "-o", "x.png", "--separator", ";"}, "--separator applies to CSV output only"},
     {{"p", "--separator", ":"}, "--separator: expected ,, ; or tab, found \":\""},
     {{"p", "--table", "day"},
      "--table: expected months, balance, energy, year or ldc, found \"day\""},

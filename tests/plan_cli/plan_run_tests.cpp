@@ -228,6 +228,7 @@ TEST(PlanRun, FailuresWriteNothing) {
   WriteFile(scratch.File("good.toml"), kCentre);
   WriteFile(scratch.File("bad.toml"), std::string(kCentre) + "[thermal]\ninstaled = 1\n");
   WriteFile(scratch.File("missing.toml"), "year = 2027\n[[study]]\nreport = \"none.txt\"\n");
+  WriteFile(scratch.File("two.toml"), std::string(plan_cli::kExamplePlan));
   WriteFile(scratch.File("old.csv"), "old");
   struct Case {
     std::vector<std::string> args;
@@ -241,9 +242,11 @@ TEST(PlanRun, FailuresWriteNothing) {
        "file or directory\n"},
       {{"nothing.toml", "-o", "new.csv"},
        "loadgraph-plan: nothing.toml: cannot open: No such file or directory\n"},
-      {{"good.toml", "-o", "new.pdf"},
-       "loadgraph-plan: pages are not drawn yet: write a table (.csv, .tsv), a workbook (.xlsx) "
-       "or --summary\n"},
+      {{"bad.toml", "-o", "new.pdf"},
+       "loadgraph-plan: bad.toml:7:1: thermal.instaled: unknown key; did you mean installed?\n"},
+      {{"two.toml", "-o", "new.png"},
+       "loadgraph-plan: a PNG has one page, and each study of a plan a page of its own: found 2 "
+       "studies (a PDF has a page for each)\n"},
       {{"good.toml", "-o", "good.toml", "--format", "csv"},
        "loadgraph-plan: good.toml: cannot write over the plan good.toml (the same file)\n"},
       {{"good.toml", "--table", "days", "-o", "new.csv"},
@@ -264,8 +267,9 @@ TEST(PlanRun, FailuresWriteNothing) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(ReadFile(scratch.File("old.csv")), "old");
     EXPECT_EQ(ReadFile(scratch.File("good.toml")), kCentre);
-    EXPECT_EQ(Names(scratch.path()),
-              (std::vector<std::string>{"bad.toml", "good.toml", "missing.toml", "old.csv"}));
+    EXPECT_EQ(
+        Names(scratch.path()),
+        (std::vector<std::string>{"bad.toml", "good.toml", "missing.toml", "old.csv", "two.toml"}));
   }
 }
 

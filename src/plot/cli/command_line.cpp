@@ -257,11 +257,6 @@ void TakeTable(const std::string& text, CommandLine& line) {
   throw PlotError("--table: expected " + Listed(names) + ", found " + Quote(text));
 }
 
-PictureFormat PictureFormatOf(OutputFormat format) {
-  if (format == OutputFormat::pdf) return PictureFormat::pdf;
-  return format == OutputFormat::png ? PictureFormat::png : PictureFormat::svg;
-}
-
 }  // namespace
 
 CommandLine ParseCommandLine(std::span<const std::string> args) {

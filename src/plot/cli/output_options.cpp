@@ -48,6 +48,11 @@ CsvSeparator SeparatorOf(const std::optional<std::string>& separator,
   return tabbed ? CsvSeparator::tab : CsvSeparator::comma;
 }
 
+PictureFormat PictureFormatOf(OutputFormat format) {
+  if (format == OutputFormat::pdf) return PictureFormat::pdf;
+  return format == OutputFormat::png ? PictureFormat::png : PictureFormat::svg;
+}
+
 void CheckCsvOptions(OutputFormat format, bool table, bool separator, bool bom) {
   const bool csv = format == OutputFormat::csv;
   if (!csv && table) throw PlotError("--table applies to CSV output only");

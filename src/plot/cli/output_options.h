@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plot/cli/option_value.h"
+#include "plot/draw/picture.h"
 #include "plot/read/plot_error.h"
 #include "plot/tables/csv_table.h"
 
@@ -83,6 +84,9 @@ OutputFormat FormatOf(const std::optional<std::string>& format,
 // comma.
 CsvSeparator SeparatorOf(const std::optional<std::string>& separator,
                          const std::optional<std::string>& output);
+
+// The picture's format of an output format of pages (pdf, png, svg).
+PictureFormat PictureFormatOf(OutputFormat format);
 
 // --table, --separator and --bom apply to CSV output only.
 void CheckCsvOptions(OutputFormat format, bool table, bool separator, bool bom);

@@ -4,6 +4,7 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
+#include <functional>
 #include <memory>
 #include <new>
 
@@ -86,24 +87,34 @@ void AppendXmlEscaped(std::string& out, std::string_view text) {
   }
 }
 
-// The pages of a picture: all the studies on one, or with their days as
-// placed one for each study.
+// The pages of a picture and how each is laid out on the page size of the
+// options.
 struct Pages {
-  std::span<const Study> studies;
-  std::span<const PlacedStudy> placed;
+  std::size_t count = 1;
   const PictureOptions& options;
+  std::function<PageLayout(std::size_t page, double width, double height,
+                           const MeasureText& measure)>
+      layOut;
 
-  std::size_t Count() const { return placed.empty() ? 1 : studies.size(); }
+  std::size_t Count() const { return count; }
 
   PageLayout Page(std::size_t page, const MeasureText& measure) const {
     const PageSize size = SizeOf(options);
-    if (placed.empty()) {
-      return LayOutPage(studies, size.width, size.height, options.fit, measure);
-    }
-    return LayOutPlacementPage(studies[page], placed[page], options.zones, size.width, size.height,
-                               options.fit, measure);
+    return layOut(page, size.width, size.height, measure);
   }
 };
+
+// All the studies on one page, or with their days as placed one for each
+// study.
+Pages StudyPages(std::span<const Study> studies, std::span<const PlacedStudy> placed,
+                 const PictureOptions& options) {
+  return {placed.empty() ? 1 : studies.size(), options,
+          [=, &options](std::size_t page, double width, double height, const MeasureText& measure) {
+            if (placed.empty()) return LayOutPage(studies, width, height, options.fit, measure);
+            return LayOutPlacementPage(studies[page], placed[page], options.zones, width, height,
+                                       options.fit, measure);
+          }};
+}
 
 // A page laid out with its texts measured on the surface it is drawn on
 // (an image's font options hint glyph metrics to whole pixels, vectors' do
@@ -138,27 +149,10 @@ void Draw(cairo_surface_t* surface, const Pages& pages) {
   }
 }
 
-}  // namespace
-
-PageLayout LayOutPicture(std::span<const Study> studies, const PictureOptions& options) {
-  return LayOutPages({studies, {}, options}, 0);
-}
-
-PageLayout LayOutPicture(const Study& study, const PlacedStudy& placed,
-                         const PictureOptions& options) {
-  return LayOutPages({std::span(&study, 1), std::span(&placed, 1), options}, 0);
-}
-
-std::string RenderPicture(std::span<const Study> studies, const PictureOptions& options,
-                          std::span<const PlacedStudy> placed) {
-  const Pages pages{studies, placed, options};
-  if (!placed.empty() && placed.size() != studies.size()) {
-    throw PictureError("the placements are not those of the studies");
-  }
-  if (pages.Count() > 1 && options.format != PictureFormat::pdf) {
-    throw PictureError("a PNG or an SVG has one page, for one study's placements");
-  }
-  const std::string title = DocumentTitle(studies);
+// The bytes of the pages drawn in the options' format, with the title of
+// a PDF or an SVG.
+std::string Render(const Pages& pages, const std::string& title) {
+  const PictureOptions& options = pages.options;
   if (options.format == PictureFormat::png) {
     const Surface surface(
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, options.width, options.height));
@@ -180,6 +174,54 @@ std::string RenderPicture(std::span<const Study> studies, const PictureOptions& 
   Check(cairo_surface_status(surface.get()));
   if (options.format == PictureFormat::svg) return WithSvgTitle(std::move(bytes), title);
   return bytes;
+}
+
+Pages PlanPages(std::span<const PlannedStudy> planned, std::string_view planName,
+                const PictureOptions& options) {
+  return {planned.size(), options,
+          [=](std::size_t page, double width, double height, const MeasureText& measure) {
+            return LayOutPlanPage(planned[page], planName, width, height, measure);
+          }};
+}
+
+}  // namespace
+
+PageLayout LayOutPicture(std::span<const Study> studies, const PictureOptions& options) {
+  return LayOutPages(StudyPages(studies, {}, options), 0);
+}
+
+PageLayout LayOutPicture(const Study& study, const PlacedStudy& placed,
+                         const PictureOptions& options) {
+  return LayOutPages(StudyPages(std::span(&study, 1), std::span(&placed, 1), options), 0);
+}
+
+std::string RenderPicture(std::span<const Study> studies, const PictureOptions& options,
+                          std::span<const PlacedStudy> placed) {
+  const Pages pages = StudyPages(studies, placed, options);
+  if (!placed.empty() && placed.size() != studies.size()) {
+    throw PictureError("the placements are not those of the studies");
+  }
+  if (pages.Count() > 1 && options.format != PictureFormat::pdf) {
+    throw PictureError("a PNG or an SVG has one page, for one study's placements");
+  }
+  return Render(pages, DocumentTitle(studies));
+}
+
+PageLayout LayOutPlanPicture(const PlannedStudy& planned, std::string_view planName,
+                             const PictureOptions& options) {
+  return LayOutPages(PlanPages(std::span(&planned, 1), planName, options), 0);
+}
+
+std::string RenderPlanPicture(std::span<const PlannedStudy> planned, std::string_view planName,
+                              const PictureOptions& options) {
+  if (planned.size() != 1 && options.format != PictureFormat::pdf) {
+    throw PictureError("a PNG or an SVG has one page, for one study of a plan");
+  }
+  std::string title;
+  for (const PlannedStudy& study : planned) {
+    title += (title.empty() ? "" : "; ") + StudyHeading(study.study);
+  }
+  return Render(PlanPages(planned, planName, options), title);
 }
 
 std::string WithSvgTitle(std::string svg, std::string_view title) {

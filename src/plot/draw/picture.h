@@ -5,7 +5,9 @@
 #include <string>
 
 #include "plot/layout/layout.h"
+#include "plot/layout/plan_page.h"
 #include "plot/read/study.h"
+#include "plot/tables/planned_studies.h"
 
 namespace loadgraph::plot {
 
@@ -44,6 +46,18 @@ PageLayout LayOutPicture(const Study& study, const PlacedStudy& placed,
 // several studies' placements in a PNG or an SVG.
 std::string RenderPicture(std::span<const Study> studies, const PictureOptions& options,
                           std::span<const PlacedStudy> placed = {});
+
+// The page of one study of a plan as RenderPlanPicture lays it out.
+PageLayout LayOutPlanPicture(const PlannedStudy& planned, std::string_view planName,
+                             const PictureOptions& options);
+
+// Draws the pages of a plan's studies (LayOutPlanPage), one for each study:
+// a PDF has a page for each, a PNG or an SVG takes one study alone; a PDF
+// carries the studies' names as its Title, an SVG as its <title>. Throws
+// PictureError on a failure of the library, or for several studies in a
+// PNG or an SVG.
+std::string RenderPlanPicture(std::span<const PlannedStudy> planned, std::string_view planName,
+                              const PictureOptions& options);
 
 // The SVG document with a <title> of the text (XML-escaped; characters that
 // XML does not allow as U+FFFD) as the first element of its <svg>.
