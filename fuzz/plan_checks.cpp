@@ -1,11 +1,13 @@
 #include "plan_checks.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "console/utf8.h"
 #include "plan_cli/plan_file.h"
 #include "plan_cli/plan_studies.h"
+#include "plot/layout/plan_page.h"
 #include "plot/read/plot_error.h"
 #include "plot/recover/recovery.h"
 #include "plot/tables/csv_table.h"
@@ -66,6 +68,25 @@ void CheckTables(const std::vector<plot::PlannedStudy>& planned) {
   const std::string csv =
       plot::CsvText(plot::PlanTableOf(plot::PlanTable::energy, planned), plot::CsvSeparator::comma);
   if (!IsUtf8(csv)) Broken("the energy table is not UTF-8", csv);
+  // Each study's page laid out (not drawn), every coordinate finite.
+  for (const plot::PlannedStudy& study : planned) {
+    const plot::PageLayout page =
+        plot::LayOutPlanPage(study, kName, 1600, 1000, plot::FixedAdvance(0.6));
+    for (const plot::Panel& panel : page.panels) {
+      for (const plot::Line& line : panel.lines) {
+        for (const plot::Point& p : line.points) {
+          if (!std::isfinite(p.x) || !std::isfinite(p.y)) Broken("a line of a page not finite");
+        }
+      }
+      for (const plot::Area& area : panel.areas) {
+        for (const auto& polygon : area.polygons) {
+          for (const plot::Point& p : polygon) {
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) Broken("an area of a page not finite");
+          }
+        }
+      }
+    }
+  }
   std::vector<plot::Study> named;
   for (const plot::PlannedStudy& study : planned) named.push_back(study.study);
   const std::string summary = plot::LinesText(named, plot::PlanSummaryLines(planned));

@@ -58,7 +58,7 @@ TEST(PlanManualPage, IsPlainAsciiWithItsSectionsAndEveryOption) {
     if (line.starts_with(".SH ")) sections.push_back(line.substr(4));
   }
   for (const char* needed :
-       {"NAME", "SYNOPSIS", "DESCRIPTION", "THE PLAN", "THE YEAR", "THE BALANCE", "TABLES",
+       {"NAME", "SYNOPSIS", "DESCRIPTION", "THE PLAN", "THE YEAR", "THE BALANCE", "TABLES", "PAGES",
         "OPTIONS", "WORKED EXAMPLE", "EXIT STATUS", "DIAGNOSTICS", "EXAMPLES"}) {
     EXPECT_NE(std::find(sections.begin(), sections.end(), needed), sections.end()) << needed;
   }

@@ -14,6 +14,7 @@
 
 #include "plan_cli/example_plan.h"
 #include "plot/plot_run.h"
+#include "plot/required_tool.h"
 
 namespace loadgraph::plot::testing {
 namespace {
@@ -375,6 +376,32 @@ TEST(PlanRun, AWorkbookIsNotWrittenToATerminal) {
       EXPECT_TRUE(run.out.starts_with("study,month,maximum MW,")) << run.out;
     }
   }
+}
+
+// A PDF has a page for each study, titled with their names; a PNG and an
+// SVG take one study.
+TEST(PlanRun, DrawsAPageForEachStudy) {
+  ScratchDir scratch;
+  WriteFile(scratch.File("two.toml"), std::string(plan_cli::kExamplePlan));
+  WriteFile(scratch.File("one.toml"), kCentre);
+  const CommandResult pdf = RunPlan(scratch.path(), {"two.toml", "-o", "two.pdf"});
+  ASSERT_EQ(pdf.exitStatus, 0) << pdf.err;
+  const std::string document = ReadFile(scratch.File("two.pdf"));
+  EXPECT_TRUE(document.starts_with("%PDF-"));
+  if (plot::test::OnPath("pdfinfo")) {
+    const CommandResult info = loadgraph::testing::RunCommand({"pdfinfo", scratch.File("two.pdf")});
+    EXPECT_NE(info.out.find("Pages:           2\n"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("Title:           Centre 2027; Центр · 66000 МВт · 6200 ч\n"),
+              std::string::npos)
+        << info.out;
+  } else if (plot::test::InCi()) {
+    ADD_FAILURE() << "pdfinfo is needed (CI=true)";
+  }
+  ASSERT_EQ(RunPlan(scratch.path(), {"one.toml", "-o", "one.png"}).exitStatus, 0);
+  EXPECT_EQ(PngSize(ReadFile(scratch.File("one.png"))), std::make_pair(1600, 1000));
+  const CommandResult svg = RunPlan(scratch.path(), {"one.toml", "--format", "svg", "-o", "-"});
+  ASSERT_EQ(svg.exitStatus, 0) << svg.err;
+  EXPECT_NE(svg.out.find("<title>Центр · 60000 МВт · 6000 ч</title>"), std::string::npos);
 }
 
 // The README shows the example plan and its summary as the program prints

@@ -4,6 +4,11 @@ loadgraph_test(plot_layout_tests ${CMAKE_CURRENT_LIST_DIR}/layout_tests.cpp
                                   ${CMAKE_CURRENT_LIST_DIR}/axes_tests.cpp)
 target_link_libraries(plot_layout_tests PRIVATE loadgraph_plot_layout)
 
+# The page of a plan's study laid out, on studies computed as their reports
+# print them.
+loadgraph_test(plot_plan_page_tests ${CMAKE_CURRENT_LIST_DIR}/plan_page_tests.cpp)
+target_link_libraries(plot_plan_page_tests PRIVATE loadgraph_plot_layout loadgraph_plot_recover)
+
 loadgraph_test(plot_draw_tests ${CMAKE_CURRENT_LIST_DIR}/draw_tests.cpp)
 target_link_libraries(plot_draw_tests PRIVATE loadgraph_plot_draw)
 
