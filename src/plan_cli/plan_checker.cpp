@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "plan_cli/nearest_name.h"
+#include "plot/cli/output_options.h"
 #include "plot/read/number_text.h"
 #include "plot/read/shown_text.h"
 
@@ -179,10 +180,8 @@ Given Checker::Walk(const toml::table& table, const std::string& path,
       if (const auto nearest = NearestName(key.str(), known)) {
         what += "did you mean " + std::string(*nearest) + "?";
       } else {
-        what += "expected one of ";
-        for (std::size_t i = 0; i < known.size(); ++i) {
-          what += (i == 0 ? "" : i + 1 == known.size() ? " or " : ", ") + std::string(known[i]);
-        }
+        what += "expected one of " +
+                plot::Listed(std::vector<std::string_view>(known.begin(), known.end()));
       }
       Add(PositionOf(key.source()), full, what);
       continue;

@@ -102,7 +102,8 @@ void CheckPlantStudies(const Plan& plan, const std::vector<plot::Study>& studies
                        Checker& checker) {
   std::string names;
   for (std::size_t i = 0; i < studies.size(); ++i) {
-    names += (i == 0 ? "" : ", ") + Quote(studies[i].name);
+    if (i > 0) names += ", ";
+    names += Quote(studies[i].name);
   }
   for (std::size_t p = 0; p < plan.plants.size(); ++p) {
     if (!plan.plants[p].studies) continue;

@@ -219,7 +219,8 @@ std::string RenderPlanPicture(std::span<const PlannedStudy> planned, std::string
   }
   std::string title;
   for (const PlannedStudy& study : planned) {
-    title += (title.empty() ? "" : "; ") + StudyHeading(study.study);
+    if (!title.empty()) title += "; ";
+    title += StudyHeading(study.study);
   }
   return Render(PlanPages(planned, planName, options), title);
 }
