@@ -39,13 +39,6 @@
 #include "plot/tables/placed_studies.h"
 #include "support/scratch.h"
 
-// Under LeakSanitizer: fontconfig keeps the patterns of the fonts that pango
-// looked up to the end of the process, where nothing points to them any
-// more; they are no leak of the drawing.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n";
-}
-
 namespace loadgraph::plot {
 using loadgraph::testing::WriteFile;
 using test::DistanceToSegment;
