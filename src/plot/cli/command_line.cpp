@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "plot/cli/option_outputs.h"
 #include "plot/cli/option_value.h"
 #include "plot/cli/placement_arguments.h"
 #include "plot/cli/plain_name.h"
@@ -368,6 +369,22 @@ void TakeTable(const std::string& text, CommandLine& line) {
   throw PlotError("--table: expected " + Listed(names) + ", found " + Quote(text));
 }
 
+// The options of the placement change pictures, the summary, the workbook
+// and the placement's tables, each option some of them (kOptionOutputs).
+void CheckPlacementOutputs(const Given& given, const CommandLine& line) {
+  const std::vector<std::string_view> options = GivenOptionNames(given.placement);
+  if (options.empty()) return;
+  OutputKind kind = OutputKind::picture;
+  if (line.action == Action::summary) {
+    kind = OutputKind::summary;
+  } else if (line.format == OutputFormat::xlsx) {
+    kind = OutputKind::workbook;
+  } else if (line.format == OutputFormat::csv) {
+    kind = line.placementTable ? OutputKind::placementTable : OutputKind::reportTable;
+  }
+  CheckOptionOutputs(options, kind, line.placementTable.value_or(PlacementTable::plants));
+}
+
 PictureFormat PictureFormatOf(OutputFormat format) {
   if (format == OutputFormat::pdf) return PictureFormat::pdf;
   return format == OutputFormat::png ? PictureFormat::png : PictureFormat::svg;
@@ -393,6 +410,7 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
   if (given.summary) {
     CheckSummary(given);
     line.action = Action::summary;
+    CheckPlacementOutputs(given, line);
     return line;
   }
   // "-o -" is standard output, as without -o.
@@ -406,6 +424,7 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
   line.picture.zones = line.placement.zones;
   if (given.size) TakeSize(*given.size, line.picture);
   if (given.table) TakeTable(*given.table, line);
+  CheckPlacementOutputs(given, line);
   if (line.format == OutputFormat::csv) line.separator = SeparatorOf(given);
   line.byteOrderMark = given.bom;
   return line;

@@ -20,7 +20,10 @@ struct DayFigures {
   Reading peak;        // MW
   Reading low;         // MW
   Reading mean;        // MW, over the 24 hours
-  Reading energy;      // thousand MWh: the last point of the integral curve
+  // Thousand MWh: the sum of the hourly loads as printed. The report's last
+  // point of the integral curve is the sum of the loads before they were
+  // rounded to whole MW, and may differ by up to 24 half MWs.
+  Reading energy;
   Reading loadFactor;  // mean over peak
   Reading lowToPeak;   // low over peak
 };
