@@ -156,11 +156,12 @@ TEST(PlacementRun, TheExampleZonesScheduleAndShaving) {
 // expected; the run writes nothing.
 TEST(PlacementRun, MalformedOrOutOfRangeValuesAreRefused) {
   const std::string plant =
-      "--plant: expected NAME:N:A or NAME:N:AWINTER/ASUMMER (capacity N in MW, daily energy A in "
-      "thousand MWh), found ";
+      "--plant: expected NAME:N:A or NAME:N:AWINTER/ASUMMER (capacity N in MW or N% of the annual "
+      "maximum, daily energy A in thousand MWh), found ";
   const std::string pumped =
       "--pumped: expected NAME:NG:NP:η or NAME:NG:NP:η:AMAX (generating and pumping capacities NG "
-      "and NP in MW, cycle efficiency η, daily generation AMAX in thousand MWh), found ";
+      "and NP in MW or as % of the annual maximum, cycle efficiency η, daily generation AMAX in "
+      "thousand MWh), found ";
   const std::string thermal =
       "--thermal-minimum: expected K, the share of their maximum that thermal units run down to, "
       "found ";
@@ -183,6 +184,13 @@ TEST(PlacementRun, MalformedOrOutOfRangeValuesAreRefused) {
       {{"--plant", "hydro:300:1/"}, plant + "\"hydro:300:1/\": ASUMMER is not a number"},
       {{"--plant", "hydro:300:1/-2"}, plant + "\"hydro:300:1/-2\": ASUMMER is negative"},
       {{"--plant", "hydro:300:1/2/3"}, plant + "\"hydro:300:1/2/3\": it has too many fields"},
+      {{"--plant", "hydro:%:1"}, plant + "\"hydro:%:1\": N% is not a number"},
+      {{"--plant", "hydro:13 %:1"}, plant + "\"hydro:13 %:1\": N% is not a number"},
+      {{"--plant", "hydro:-13%:1"}, plant + "\"hydro:-13%:1\": N% is negative"},
+      {{"--plant", "hydro:13%%:1"}, plant + "\"hydro:13%%:1\": N% is not a number"},
+      {{"--plant", "hydro:1:13%"}, plant + "\"hydro:1:13%\": A is not a number"},
+      {{"--pumped", "store:2000%:10%:0.75"},
+       pumped + "\"store:2000%:10%:0.75\": NG% must be 0 or from 0.000001 to 1000 %"},
       {{"--pumped", "store:200:200"}, pumped + "\"store:200:200\": a field is missing"},
       {{"--pumped", "store:200:-1:0.75"}, pumped + "\"store:200:-1:0.75\": NP is negative"},
       {{"--pumped", "store:200:200:0"},
@@ -302,12 +310,13 @@ TEST(PlacementRun, ADayWithAMissingLoadIsNotPlaced) {
   const std::string warning =
       "loadgraph-plot: example.txt: warning: the winter day is not placed: its load of hour 4 is "
       "missing\n";
-  const std::vector<std::string> placing{"--plant", "hydro:300:1.5", "--thermal-minimum",
-                                         "0.8",     "--shave",       "800"};
-  for (const char* table : {"plants", "zones", "shave", "schedule"}) {
+  const std::vector<std::string> placing{"--plant", "hydro:300:1.5", "--thermal-minimum", "0.8"};
+  const std::vector<std::string> shaving{"--shave", "800"};
+  for (const std::string table : {"plants", "zones", "shave", "schedule"}) {
     SCOPED_TRACE(table);
     std::vector<std::string> args{"example.txt", "--table", table};
-    args.insert(args.end(), placing.begin(), placing.end());
+    const auto& options = table == "shave" ? shaving : placing;
+    args.insert(args.end(), options.begin(), options.end());
     const CommandResult result = RunPlot(scratch.path(), args);
     EXPECT_EQ(result.exitStatus, 0);
     // The reader's warning of the field, then the placement's.
@@ -332,12 +341,14 @@ TEST(PlacementRun, ADayWithAMissingLoadIsNotPlaced) {
           "summer,,,peak need,,500,750,250,,3.7,,,,,,,,"}));
   std::vector<std::string> summary{"--summary", "example.txt"};
   summary.insert(summary.end(), placing.begin(), placing.end());
+  summary.insert(summary.end(), shaving.begin(), shaving.end());
   const CommandResult figures = RunPlot(scratch.path(), summary);
   EXPECT_EQ(figures.exitStatus, 0);
   EXPECT_TRUE(figures.err.ends_with(warning)) << figures.err;
-  EXPECT_NE(figures.out.find("\nwinter 1 hydro "), std::string::npos);
+  EXPECT_NE(figures.out.find("\nwinter 1 hydro case "), std::string::npos);
   EXPECT_NE(figures.out.find("  not placed\n"), std::string::npos);
-  EXPECT_NE(figures.out.find("  energy 750.0–1000.0, 1.500\n"), std::string::npos);
+  EXPECT_NE(figures.out.find("  energy\n"), std::string::npos);
+  EXPECT_NE(figures.out.find("  750.0\n"), std::string::npos);
 }
 
 // Without any option of the placement, a table of the reports is as it was
@@ -351,10 +362,14 @@ TEST(PlacementRun, OtherOutputsKeepTheirForm) {
   const CommandResult placed = RunPlot(scratch.path(), {"--summary", "example.txt", "--zones"});
   EXPECT_NE(placed.out.find("\nsummer day base zone "), std::string::npos);
   EXPECT_NE(placed.out.find("\nsummer thermal energy "), std::string::npos);
-  // --zones alone draws its boundaries on a page; a table is still written.
+  // A table of the reports is the same with any option of the placement, so
+  // that an option given for it would change nothing: it is refused.
   const CommandResult day = RunPlot(scratch.path(), {"example.txt", "--table", "day", "--zones"});
-  EXPECT_EQ(day.exitStatus, 0);
-  EXPECT_EQ(day.out, RunPlot(scratch.path(), {"example.txt", "--table", "day"}).out);
+  EXPECT_EQ(day.exitStatus, 2);
+  EXPECT_EQ(day.err,
+            "loadgraph-plot: --zones applies to pictures, --summary, the workbook and --table "
+            "plants or zones only\n");
+  EXPECT_EQ(day.out, "");
 }
 
 // A picture of placements gives each report a page of its own: a PDF a page
