@@ -52,7 +52,7 @@ void WarnOfCapacities(const Study& study, std::span<const plan::PlacementRequest
   const auto warn = [&](const std::string& what, double capacity) {
     if (plan::RoundedPower(capacity) <= plan::RoundedPower(maximum)) return;
     warnings.push_back(WarnedName(study) + ": warning: " + what + " of " + PowerText(capacity) +
-                       " is above the annual maximum of " + PowerText(maximum));
+                       ", above the annual maximum of " + PowerText(maximum));
   };
   for (const plan::PlacementRequest& request : requests) {
     if (const plan::Plant* plant = std::get_if<plan::Plant>(&request)) {
