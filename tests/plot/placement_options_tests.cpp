@@ -103,18 +103,22 @@ TEST(PlacementOptions, EachOptionWhereItAppliesAndRefusedElsewhere) {
     std::vector<std::string> tables;  // of the placement, where it applies
     const char* outputs;              // as the refusal names them
   } options[] = {
-      {{"--plant", "h:300:1.5"}, plants,
+      {{"--plant", "h:300:1.5"},
+       plants,
        "pictures, --summary, the workbook and --table plants, zones or schedule"},
-      {{"--pumped", "s:200:200:0.75"}, plants,
+      {{"--pumped", "s:200:200:0.75"},
+       plants,
        "pictures, --summary, the workbook and --table plants, zones or schedule"},
-      {{"--thermal-minimum", "0.8"}, plants,
+      {{"--thermal-minimum", "0.8"},
+       plants,
        "pictures, --summary, the workbook and --table plants, zones or schedule"},
-      {{"--zones"}, {"plants", "zones"},
+      {{"--zones"},
+       {"plants", "zones"},
        "pictures, --summary, the workbook and --table plants or zones"},
       {{"--shave", "800"}, {"shave"}, "pictures, --summary, the workbook and --table shave"},
   };
-  const Args always[] = {{"-o", "p.pdf"}, {"-o", "p.png"}, {"-o", "p.svg"}, {"--summary"},
-                         {"-o", "w.xlsx"}};
+  const Args always[] = {
+      {"-o", "p.pdf"}, {"-o", "p.png"}, {"-o", "p.svg"}, {"--summary"}, {"-o", "w.xlsx"}};
   for (const auto& [option, tables, outputs] : options) {
     SCOPED_TRACE(option[0]);
     for (const Args& output : always) {

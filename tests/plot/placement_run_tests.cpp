@@ -483,3 +483,171 @@ TEST(PlacementRun, APictureShowsADayNotPlacedWithAWarning) {
 
 }  // namespace
 }  // namespace loadgraph::plot::testing
+
+namespace loadgraph::plot::testing {
+namespace {
+
+// The fields of a CSV line (no field here holds a separator).
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  for (std::size_t at = 0;;) {
+    const std::size_t end = line.find(',', at);
+    fields.push_back(line.substr(at, end - at));
+    if (end == std::string::npos) return fields;
+    at = end + 1;
+  }
+}
+
+// What the placement warns of, each naming the study: a capacity above its
+// annual maximum (given in MW or as a share of it), a plant that places none
+// of its energy, and a placement after pumped storage that generates on the
+// load that its pumping added. The day's warnings come day by day.
+TEST(PlacementRun, WarningsOfPlacementsThatWorkAgainstWhatWasAsked) {
+  const std::string study = "loadgraph-plot: example.txt: warning: ";
+  const std::string late =
+      "the plant late generates in hours 1, 6-8, 12-14 and 22-24, in which the pumped-storage "
+      "plant store pumps, and so serves load that pumping added (0.25 thousand MWh of its "
+      "energy): place late before store\n";
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--plant", "big:130000:1"},
+       study +
+           "the plant big has a capacity of 130000 MW, above the annual maximum of 120000 MW\n"},
+      {{"--plant", "big:110%:1"},
+       study +
+           "the plant big has a capacity of 132000 MW, above the annual maximum of 120000 MW\n"},
+      {{"--plant", "fits:100%:1"}, ""},
+      {{"--pumped", "store:100:200%:0.75"},
+       study + "the pumped-storage plant store has a pumping capacity of 240000 MW, above the "
+               "annual maximum of 120000 MW\n"},
+      {{"--plant", "dry:0:5", "--plant", "wet:300:1.5/0"},
+       study + "the winter day: the plant dry spills all its 5 thousand MWh\n" + study +
+           "the summer day: the plant dry spills all its 5 thousand MWh\n"},
+      // All of the day taken by the first, nothing is left for the second.
+      {{"--plant", "all:1000:16.8", "--plant", "none:100:1"},
+       study + "the winter day: the plant none spills all its 1 thousand MWh\n" + study +
+           "the summer day: the plant none spills all its 1 thousand MWh\n"},
+      {{"--pumped", "store:300:300:0.75", "--plant", "late:100:0.5"},
+       study + "the winter day: " + late + study + "the summer day: " + late},
+      // Placed before the pumped storage, it takes the day's own load.
+      {{"--plant", "late:100:0.5", "--pumped", "store:300:300:0.75"}, ""},
+  };
+  ScratchDir scratch;
+  WriteFile(scratch.path() / "example.txt", ExampleReport());
+  for (const auto& [options, warnings] : cases) {
+    SCOPED_TRACE(::testing::PrintToString(options));
+    std::vector<std::string> args{"example.txt", "--table", "plants"};
+    args.insert(args.end(), options.begin(), options.end());
+    const CommandResult run = RunPlot(scratch.path(), args);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err, warnings);
+    EXPECT_NE(run.out, "");
+  }
+  // The summary notes the energy drawn from the pumped load, which the
+  // zones' columns leave out: 0.25 of late's 0.5 thousand MWh, of which the
+  // plants table puts 0.25 in the peak zone.
+  const CommandResult summary = RunPlot(
+      scratch.path(),
+      {"--summary", "example.txt", "--pumped", "store:300:300:0.75", "--plant", "late:100:0.5"});
+  EXPECT_EQ(summary.exitStatus, 0);
+  for (const char* day : {"winter", "summer"}) {
+    EXPECT_NE(summary.out.find(std::string("\nexample.txt: the ") + day +
+                               " day: late takes 0.25 thousand MWh (50.0% of its energy) from "
+                               "load that pumping added, which no zone holds\n"),
+              std::string::npos)
+        << summary.out;
+  }
+  const CommandResult plants =
+      RunPlot(scratch.path(), {"example.txt", "--table", "plants", "--pumped", "store:300:300:0.75",
+                               "--plant", "late:100:0.5"});
+  const std::vector<std::string> row = Fields(Lines(plants.out).at(2));
+  ASSERT_EQ(row.size(), 19u);
+  EXPECT_EQ(row[3], "late");
+  EXPECT_EQ(std::vector<std::string>(row.begin() + 10, row.begin() + 15),
+            (std::vector<std::string>{"0.5", "0", "0", "0", "0.25"}));
+}
+
+// A capacity given as a share is each study's own: 10% of 50000 MW and of
+// 120000 MW, the plant's working and reserve capacity together.
+TEST(PlacementRun, ACapacityAsAShareOfEachStudysMaximum) {
+  ScratchDir scratch;
+  WriteFile(scratch.path() / "centre.txt", Ordinary());
+  WriteFile(scratch.path() / "far.txt", FarSouth());
+  for (const char* option : {"--plant=h:10%:1", "--pumped=h:10%:5%:0.75:1"}) {
+    SCOPED_TRACE(option);
+    const CommandResult run =
+        RunPlot(scratch.path(), {"centre.txt", "far.txt", "--table", "plants", option});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    std::vector<double> capacities;
+    for (const std::string& line : Lines(run.out)) {
+      const std::vector<std::string> fields = Fields(line);
+      if (fields.size() < 10 || fields[3] != "h") continue;
+      capacities.push_back(std::stod(fields[8]) + std::stod(fields[9]));
+    }
+    ASSERT_EQ(capacities.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+      EXPECT_NEAR(capacities[i], i < 2 ? 5000 : 12000, 2e-6) << i;
+    }
+  }
+}
+
+// Refused before any report is read, and nothing written: an option where
+// it changes nothing, and two placements of one name.
+TEST(PlacementRun, OptionsThatWouldPassSilentlyAreRefused) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--table", "day", "--plant", "h:300:1.5"},
+       "--plant applies to pictures, --summary, the workbook and --table plants, zones or "
+       "schedule only"},
+      {{"--table", "summary", "--thermal-minimum", "0.8"},
+       "--thermal-minimum applies to pictures, --summary, the workbook and --table plants, "
+       "zones or schedule only"},
+      {{"--table", "schedule", "--zones"},
+       "--zones applies to pictures, --summary, the workbook and --table plants or zones only"},
+      {{"--table", "plants", "--plant", "h:300:1.5", "--shave", "800"},
+       "--shave applies to pictures, --summary, the workbook and --table shave only"},
+      {{"--table", "plants", "--plant", "h:300:1.5", "--pumped", "h:100:100:0.75"},
+       "--pumped: the name \"h\" is given to an earlier placement: each plant and "
+       "pumped-storage plant needs a name of its own"},
+  };
+  ScratchDir scratch;
+  WriteFile(scratch.path() / "example.txt", ExampleReport());
+  for (const auto& [options, message] : cases) {
+    SCOPED_TRACE(::testing::PrintToString(options));
+    std::vector<std::string> args{"example.txt", "-o", "out.csv", "missing.txt"};
+    args.insert(args.end(), options.begin(), options.end());
+    const CommandResult run = RunPlot(scratch.path(), args);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.err, "loadgraph-plot: " + message + "\n");
+    EXPECT_EQ(Names(scratch.path()), std::vector<std::string>{"example.txt"});
+  }
+}
+
+// One energy of a day everywhere: the summary's is the sum of the zones'
+// energies, both from the printed hourly loads, where the report's own last
+// point of the summer curve, 2819.071, sums the loads before their rounding.
+TEST(PlacementRun, TheSummarysDayEnergyIsTheSumOfItsZones) {
+  ScratchDir scratch;
+  WriteFile(scratch.path() / "far.txt", FarSouth());
+  const CommandResult summary = RunPlot(scratch.path(), {"far.txt", "--table", "summary"});
+  const CommandResult zones = RunPlot(scratch.path(), {"far.txt", "--table", "zones"});
+  ASSERT_EQ(summary.exitStatus, 0) << summary.err;
+  ASSERT_EQ(zones.exitStatus, 0) << zones.err;
+  std::vector<double> energies;
+  for (const std::string& line : Lines(summary.out)) {
+    if (line.find(" day energy thousand MWh,") != std::string::npos) {
+      energies.push_back(std::stod(Fields(line).back()));
+    }
+  }
+  ASSERT_EQ(energies.size(), 2u);
+  const std::vector<std::string> rows = Lines(zones.out);
+  ASSERT_EQ(rows.size(), 3u);
+  for (std::size_t day = 0; day < 2; ++day) {
+    const std::vector<std::string> fields = Fields(rows[1 + day]);
+    const double sum = std::stod(fields[5]) + std::stod(fields[6]) + std::stod(fields[7]);
+    EXPECT_NEAR(energies[day], sum, 3e-9) << day;
+  }
+  EXPECT_EQ(energies[1], 2819.07);
+  EXPECT_NE(FarSouth().find("2819.071"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace loadgraph::plot::testing

@@ -1,7 +1,7 @@
+#include <algorithm>
+
 #include "plot/cli/command_line.h"
 #include "plot/cli/option_outputs.h"
-
-#include <algorithm>
 
 namespace loadgraph::plot {
 namespace {

@@ -24,8 +24,8 @@ struct OptionOutputs {
   std::span<const PlacementTable> tables;
 };
 
-inline constexpr PlacementTable kPlacedTables[] = {
-    PlacementTable::plants, PlacementTable::zones, PlacementTable::schedule};
+inline constexpr PlacementTable kPlacedTables[] = {PlacementTable::plants, PlacementTable::zones,
+                                                   PlacementTable::schedule};
 inline constexpr PlacementTable kZoneTables[] = {PlacementTable::plants, PlacementTable::zones};
 inline constexpr PlacementTable kShaveTables[] = {PlacementTable::shave};
 

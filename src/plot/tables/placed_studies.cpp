@@ -40,7 +40,8 @@ std::string EnergyText(double thousandMWh) {
 // "the plant ГЭС", "the pumped-storage plant ГАЭС", with the name as
 // messages show it.
 std::string Named(plan::PlacementKind kind, const std::string& name) {
-  return std::string(kind == plan::PlacementKind::plant ? "the plant " : "the pumped-storage plant ") +
+  return std::string(kind == plan::PlacementKind::plant ? "the plant "
+                                                        : "the pumped-storage plant ") +
          ShownText(name);
 }
 
@@ -106,15 +107,15 @@ std::vector<int> HoursOnPumpedLoad(const plan::Placement& later, const plan::Pla
 // consumer: placed before that plant, it would take the day's own load.
 void WarnOfDay(const Study& study, StudyDay day, const plan::DayPlacements& placed,
                std::vector<std::string>& warnings) {
-  const std::string where = WarnedName(study) + ": warning: the " + std::string(DayName(day)) +
-                            " day: ";
+  const std::string where =
+      WarnedName(study) + ": warning: the " + std::string(DayName(day)) + " day: ";
   const double tolerance = 1e-9 * std::max(1.0, placed.zones.maximum);
   for (std::size_t i = 0; i < placed.placements.size(); ++i) {
     const plan::Placement& placement = placed.placements[i];
     if (placement.spill && plan::RoundedEnergy(*placement.spill) > 0 &&
         plan::RoundedEnergy(placement.energy) == 0) {
       warnings.push_back(where + Named(placement.kind, placement.name) + " spills all its " +
-                         EnergyText(*placement.spill) + ": the graph left to it takes none");
+                         EnergyText(*placement.spill));
     }
     if (plan::RoundedEnergy(placement.zones.pumpedLoad) <= 0) continue;
     for (std::size_t before = 0; before < i; ++before) {
@@ -123,8 +124,7 @@ void WarnOfDay(const Study& study, StudyDay day, const plan::DayPlacements& plac
       const std::vector<int> hours = HoursOnPumpedLoad(placement, pumping, tolerance);
       if (hours.empty()) continue;
       warnings.push_back(where + Named(placement.kind, placement.name) + " generates in " +
-                         HoursText(hours) + ", in which " +
-                         Named(pumping.kind, pumping.name) +
+                         HoursText(hours) + ", in which " + Named(pumping.kind, pumping.name) +
                          " pumps, and so serves load that pumping added (" +
                          EnergyText(placement.zones.pumpedLoad) + " of its energy): place " +
                          ShownText(placement.name) + " before " + ShownText(pumping.name));

@@ -134,7 +134,6 @@ std::vector<SummaryLine> PlacementSummaryLines(std::span<const PlacedStudy> plac
   return lines;
 }
 
-
 std::vector<std::string> PumpedLoadNotes(std::span<const Study> studies,
                                          std::span<const PlacedStudy> placed) {
   std::vector<std::string> notes;

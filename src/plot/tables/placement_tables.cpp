@@ -107,7 +107,8 @@ Row ThermalRow(Row row, const plan::Thermal& thermal) {
 Row PeakNeedRow(Row row, const plan::PeakNeed& need) {
   AppendIdentity(row, std::nullopt, "", "peak need", "");
   const bool needed = plan::RoundedPower(need.capacity) > 0;
-  Append(row, {needed ? Power(need.lower) : TableCell{}, needed ? Power(need.upper) : TableCell{},
+  Append(row, {needed ? Power(need.lower) : TableCell{},
+               needed ? Power(need.upper) : TableCell{},
                Power(needed ? need.capacity : 0.0),
                {},
                Energy(needed ? need.energy : 0.0)});
