@@ -71,9 +71,10 @@ inline bool AnyPlacementOption(const PlacementOptions& options) {
 }
 
 // Whether a picture draws the placement: plants or pumped storage to place,
-// or the zones to draw. Such a picture gives each study a page of its own.
+// the zones, the thermal minimum or the shaving to draw. Such a picture
+// gives each study a page of its own.
 inline bool DrawnOnPages(const PlacementOptions& options) {
-  return !options.winter.empty() || options.zones;
+  return AnyPlacementOption(options);
 }
 
 }  // namespace loadgraph::plan

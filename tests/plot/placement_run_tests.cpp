@@ -396,16 +396,15 @@ TEST(PlacementRun, APdfOfThePlacementHasAPageForEachReport) {
   }
 }
 
-// A PNG or an SVG has one page: with placements or zones it takes one
-// report, and refuses several before reading them; options of the
-// placement that draw nothing leave the page of all the studies.
+// A PNG or an SVG has one page: with any option of the placement it takes
+// one report, and refuses several before reading them.
 TEST(PlacementRun, APngOrSvgOfThePlacementTakesOneReport) {
   ScratchDir scratch;
   WriteFile(scratch.path() / "a.txt", ExampleReport());
   WriteFile(scratch.path() / "b.txt", ExampleReport());
   const std::string reports = " has one page: found 2 reports (name one, or a PDF for a page each)";
   const std::string own =
-      "loadgraph-plot: --plant, --pumped and --zones draw each report on a page of its own, and ";
+      "loadgraph-plot: the options of the placement draw each report on a page of its own, and ";
   const std::pair<std::vector<std::string>, std::string> refused[] = {
       {{"-o", "p.png", "--plant", "ГЭС:300:1.5"}, own + "a PNG" + reports},
       {{"-o", "p.svg", "--pumped", "ГАЭС:200:200:0.75"}, own + "an SVG" + reports},
@@ -421,9 +420,15 @@ TEST(PlacementRun, APngOrSvgOfThePlacementTakesOneReport) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(Names(scratch.path()), (std::vector<std::string>{"a.txt", "b.txt"}));
   }
-  const CommandResult shared =
-      RunPlot(scratch.path(), {"a.txt", "b.txt", "-o", "s.png", "--thermal-minimum", "0.8"});
-  EXPECT_EQ(shared.exitStatus, 0) << shared.err;
+  // The thermal minimum and the shaving are drawn on each study's page too.
+  for (const std::vector<std::string> option :
+       {std::vector<std::string>{"--thermal-minimum", "0.8"}, {"--shave", "800"}}) {
+    std::vector<std::string> args{"a.txt", "b.txt", "-o", "s.png"};
+    args.insert(args.end(), option.begin(), option.end());
+    const CommandResult shared = RunPlot(scratch.path(), args);
+    EXPECT_EQ(shared.exitStatus, 2);
+    EXPECT_EQ(shared.err, own + "a PNG" + reports + "\n");
+  }
   const CommandResult one =
       RunPlot(scratch.path(), {"a.txt", "-o", "one.png", "--plant", "ГЭС:300:1.5", "--zones"});
   EXPECT_EQ(one.exitStatus, 0) << one.err;

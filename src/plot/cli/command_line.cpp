@@ -325,7 +325,7 @@ void CheckPages(OutputFormat format, std::size_t reports, const plan::PlacementO
   if (!plan::DrawnOnPages(placement)) return CheckStudiesOnAPage(reports);
   CheckPlacementsOnAPage(placement);
   if (format == OutputFormat::pdf || reports == 1) return;
-  throw PlotError(std::string("--plant, --pumped and --zones draw each report on a page of its ") +
+  throw PlotError(std::string("the options of the placement draw each report on a page of its ") +
                   "own, and " + (format == OutputFormat::png ? "a PNG" : "an SVG") +
                   " has one page: found " + std::to_string(reports) +
                   " reports (name one, or a PDF for a page each)");
