@@ -18,11 +18,13 @@ constexpr const char* kShaveLevelKey = "уровень срезки";
 constexpr double kJoinShare = 1e-9;
 
 // The lines of the levels: dashed, as dark as the thermal line, so that they
-// differ from it and from the zones' dotted boundaries.
-constexpr Dash kLevelDash = {{8, 4, 0, 0}, 2};
+// differ from it and from the zones' dotted boundaries; the thermal units'
+// level in long dashes, the shaving's in a dash and a dot.
+constexpr Dash kCoverDash = {{8, 4, 0, 0}, 2};
+constexpr Dash kShaveDash = {{8, 3, 2, 3}, 4};
 
-std::size_t AddLineStyle(PageLayout& page) {
-  page.styles.push_back({kThermalLine, kThermalWidth, kLevelDash, std::nullopt, kThermalLine});
+std::size_t AddLineStyle(PageLayout& page, const Dash& dash) {
+  page.styles.push_back({kThermalLine, kThermalWidth, dash, std::nullopt, kThermalLine});
   return page.styles.size() - 1;
 }
 
@@ -68,13 +70,13 @@ LevelKeys AddLevelKeys(const PlacedStudy& placed, PageLayout& page,
   LevelKeys keys;
   if (need) {
     keys.needFill = AddFill(page, kNeedKey, entries);
-    keys.needLine = AddLineStyle(page);
+    keys.needLine = AddLineStyle(page, kCoverDash);
     entries.push_back({kCoverKey, true, {}, keys.needLine});
   }
   if (shave) {
     keys.shaveFill = AddFill(page, kShaveKey, entries);
     keys.chargeFill = AddFill(page, kChargeKey, entries);
-    keys.shaveLine = AddLineStyle(page);
+    keys.shaveLine = AddLineStyle(page, kShaveDash);
     entries.push_back({kShaveLevelKey, true, {}, keys.shaveLine});
   }
   return keys;
@@ -110,9 +112,9 @@ void AddLevelAreas(const LevelKeys& keys, std::span<const double> day, const Pla
     const plan::Shaving& shaving = *placed.shaving;
     const std::vector<double> level(day.size(), shaving.level);
     AddArea(Between(level, day), frame, tolerance, *keys.shaveFill, panel);
-    const std::vector<double> charged(day.size(),
-                                      ChargeLevel(day, shaving.charge, shaving.level));
-    if (!NothingToShave(shaving)) AddArea(Between(day, charged), frame, tolerance, keys.chargeFill, panel);
+    const std::vector<double> charged(day.size(), ChargeLevel(day, shaving.charge, shaving.level));
+    if (!NothingToShave(shaving))
+      AddArea(Between(day, charged), frame, tolerance, keys.chargeFill, panel);
     AddLevel(shaving.level, frame, keys.shaveLine, panel);
   }
 }
