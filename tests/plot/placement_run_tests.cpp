@@ -86,6 +86,18 @@ const ExampleRun kExampleRuns[] = {
       "winter,,,thermal,,600,825,825,,17.075,,9.6,5.2,1.175,,,,",
       "summer,1,store,pumped,energy,825,1000,175,25,0.825,,0,0,0.825,400,600,1.1,0.275",
       "summer,,,thermal,,600,825,825,,17.075,,9.6,5.2,1.175,,,,"}},
+    // What is left runs from 700 MW, and thermal units down to 0.8 of their
+    // maximum cover 875 MW, above its maximum: nothing is needed, no band.
+    {"no peak need",
+     {"--pumped=store:300:300:0.75", "--thermal-minimum", "0.8"},
+     {"winter,1,store,pumped,valley,728.571429,1000,271.428571,28.571429,1.714285714,,0,0,"
+      "1.714285714,400,728.571429,2.285714286,0.571428571",
+      "winter,,,thermal,,700,728.571429,728.571429,,17.371428571,,9.6,5.2,0.285714286,,,,",
+      "winter,,,peak need,,,,0,,0,,,,,,,,",
+      "summer,1,store,pumped,valley,728.571429,1000,271.428571,28.571429,1.714285714,,0,0,"
+      "1.714285714,400,728.571429,2.285714286,0.571428571",
+      "summer,,,thermal,,700,728.571429,728.571429,,17.371428571,,9.6,5.2,0.285714286,,,,",
+      "summer,,,peak need,,,,0,,0,,,,,,,,"}},
     // U = V = 5100 / 7: generation 12 / 7, pumped 16 / 7, losses 4 / 7.
     {"pumped storage held by the valley",
      {"--pumped=store:300:300:0.75"},
