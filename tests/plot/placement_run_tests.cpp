@@ -525,6 +525,10 @@ TEST(PlacementRun, WarningsOfPlacementsThatWorkAgainstWhatWasAsked) {
       "the plant late generates in hours 1, 6-8, 12-14 and 22-24, in which the pumped-storage "
       "plant store pumps, and so serves load that pumping added (0.25 thousand MWh of its "
       "energy): place late before store\n";
+  const std::string both =
+      "the plant late generates in hours 1-8, 12-14 and 22-24, in which the pumped-storage plants "
+      "s1 and s2 pump, and so serves load that pumping added (0.446428571 thousand MWh of its "
+      "energy): place late before s1 and s2\n";
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--plant", "big:130000:1"},
        study +
@@ -545,6 +549,9 @@ TEST(PlacementRun, WarningsOfPlacementsThatWorkAgainstWhatWasAsked) {
            "the summer day: the plant none spills all its 1 thousand MWh\n"},
       {{"--pumped", "store:300:300:0.75", "--plant", "late:100:0.5"},
        study + "the winter day: " + late + study + "the summer day: " + late},
+      // On the load that two pumped-storage plants add: one warning each day.
+      {{"--pumped", "s1:200:200:0.75", "--pumped", "s2:100:100:0.75", "--plant", "late:150:1"},
+       study + "the winter day: " + both + study + "the summer day: " + both},
       // Placed before the pumped storage, it takes the day's own load.
       {{"--plant", "late:100:0.5", "--pumped", "store:300:300:0.75"}, ""},
   };

@@ -67,6 +67,15 @@ void WarnOfCapacities(const Study& study, std::span<const plan::PlacementRequest
   }
 }
 
+// "a", "a and b", "a, b and c".
+std::string Listed(const std::vector<std::string>& items) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+  }
+  return text;
+}
+
 // The hours as a list of runs: "3", "1-4 and 22-24".
 std::string HoursText(const std::vector<int>& hours) {
   std::vector<std::string> runs;
@@ -77,11 +86,7 @@ std::string HoursText(const std::vector<int>& hours) {
                    (end > i ? "-" + std::to_string(hours[end] + 1) : std::string()));
     i = end + 1;
   }
-  std::string text;
-  for (std::size_t i = 0; i < runs.size(); ++i) {
-    text += (i == 0 ? "" : i + 1 == runs.size() ? " and " : ", ") + runs[i];
-  }
-  return (hours.size() == 1 ? "hour " : "hours ") + text;
+  return (hours.size() == 1 ? "hour " : "hours ") + Listed(runs);
 }
 
 // The hours in which a placement takes load that pumping added: its output
@@ -118,17 +123,26 @@ void WarnOfDay(const Study& study, StudyDay day, const plan::DayPlacements& plac
                          EnergyText(*placement.spill));
     }
     if (plan::RoundedEnergy(placement.zones.pumpedLoad) <= 0) continue;
+    std::vector<int> hours;
+    std::vector<std::string> pumping;
     for (std::size_t before = 0; before < i; ++before) {
-      const plan::Placement& pumping = placed.placements[before];
-      if (pumping.kind != plan::PlacementKind::pumped) continue;
-      const std::vector<int> hours = HoursOnPumpedLoad(placement, pumping, tolerance);
-      if (hours.empty()) continue;
-      warnings.push_back(where + Named(placement.kind, placement.name) + " generates in " +
-                         HoursText(hours) + ", in which " + Named(pumping.kind, pumping.name) +
-                         " pumps, and so serves load that pumping added (" +
-                         EnergyText(placement.zones.pumpedLoad) + " of its energy): place " +
-                         ShownText(placement.name) + " before " + ShownText(pumping.name));
+      const plan::Placement& earlier = placed.placements[before];
+      if (earlier.kind != plan::PlacementKind::pumped) continue;
+      const std::vector<int> fed = HoursOnPumpedLoad(placement, earlier, tolerance);
+      if (fed.empty()) continue;
+      hours.insert(hours.end(), fed.begin(), fed.end());
+      pumping.push_back(ShownText(earlier.name));
     }
+    if (pumping.empty()) continue;
+    std::sort(hours.begin(), hours.end());
+    hours.erase(std::unique(hours.begin(), hours.end()), hours.end());
+    const bool one = pumping.size() == 1;
+    warnings.push_back(
+        where + Named(placement.kind, placement.name) + " generates in " + HoursText(hours) +
+        ", in which " + (one ? "the pumped-storage plant " : "the pumped-storage plants ") +
+        Listed(pumping) + (one ? " pumps" : " pump") + ", and so serves load that pumping added (" +
+        EnergyText(placement.zones.pumpedLoad) + " of its energy): place " +
+        ShownText(placement.name) + " before " + Listed(pumping));
   }
 }
 
