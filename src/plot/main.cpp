@@ -69,7 +69,9 @@ std::vector<PlacedStudy> Placed(const CommandLine& line, const std::vector<Study
 // The summary gains the placement's lines when the placement is asked for.
 std::string Summary(const CommandLine& line, const std::vector<Study>& studies) {
   if (!plan::AnyPlacementOption(line.placement)) return SummaryText(studies);
-  return SummaryText(studies, PlacementSummaryLines(Placed(line, studies), line.placement));
+  const std::vector<PlacedStudy> placed = Placed(line, studies);
+  return SummaryText(studies, PlacementSummaryLines(placed, line.placement),
+                     PumpedLoadNotes(studies, placed));
 }
 
 std::string Csv(const CommandLine& line, const std::vector<Study>& studies) {

@@ -9,6 +9,7 @@
 #include "plot/layout/areas.h"
 #include "plot/layout/keys.h"
 #include "plot/layout/layout.h"
+#include "plot/layout/level_areas.h"
 #include "plot/layout/page_parts.h"
 
 namespace loadgraph::plot {
@@ -56,6 +57,7 @@ struct PlacementFills {
 struct Keys {
   std::vector<LegendKey> entries;
   std::vector<PlacementFills> fills;  // by placement
+  LevelKeys levels;                   // of the peak need and the shaving
 };
 
 // The placements as the first day placed has them (every placed day has the
@@ -83,6 +85,7 @@ Keys KeysOf(const PlacedStudy& placed, bool zones, LineStyles styles, PageLayout
     if (!first->placements.empty()) keys.entries.push_back({kThermalKey, true, {}, styles.thermal});
   }
   if (zones) keys.entries.push_back({kZonesKey, true, {}, styles.zone});
+  keys.levels = AddLevelKeys(placed, page, keys.entries);
   return keys;
 }
 
@@ -291,6 +294,8 @@ PageLayout LayOutPlacementPage(const Study& study, const PlacedStudy& placed, bo
     KeepSeries(integral, row);
     if (const auto& days = placed.Of(day).placed) {
       AddPlacedDay(study, day, *days, drawing, {daily, integral}, page.texts);
+      AddLevelAreas(keys.levels, *plan::PlaceableLoads(HourlyLoads(study, day)), placed.Of(day),
+                    {daily.plot, daily.horizontal, daily.vertical}, daily);
     }
 
     if (winter) {
