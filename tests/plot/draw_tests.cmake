@@ -2,7 +2,7 @@
 loadgraph_test(plot_layout_tests ${CMAKE_CURRENT_LIST_DIR}/layout_tests.cpp
                                   ${CMAKE_CURRENT_LIST_DIR}/placement_page_tests.cpp
                                   ${CMAKE_CURRENT_LIST_DIR}/axes_tests.cpp)
-target_link_libraries(plot_layout_tests PRIVATE loadgraph_plot_layout)
+target_link_libraries(plot_layout_tests PRIVATE loadgraph_plot_layout loadgraph_install_command)
 
 loadgraph_test(plot_draw_tests ${CMAKE_CURRENT_LIST_DIR}/draw_tests.cpp)
 target_link_libraries(plot_draw_tests PRIVATE loadgraph_plot_draw)

@@ -11,13 +11,19 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "install/command.h"
+#include "plot/layout/axes.h"
+#include "plot/layout/curves.h"
 #include "plot/layout/layout.h"
 #include "plot/layout/page_style.h"
 #include "plot/page_values.h"
 #include "plot/plot_studies.h"
+#include "plot/read/report_reader.h"
 #include "plot/tables/placed_studies.h"
+#include "support/scratch.h"
 
 namespace loadgraph::plot {
 namespace {
@@ -326,7 +332,17 @@ TEST(LayOutPlacementPage, TheZonesBoundariesStandAtTheMinimumAndTheMean) {
       EXPECT_GT(level, range[zoneIndex][0]) << t.text;
       EXPECT_LT(level, range[zoneIndex][1]) << t.text;
     }
-    EXPECT_EQ(named, zones ? 6 : 0);
+    // The integral curve shows the levels the plant takes: the zones whose
+    // boundary it shows are named (two at the minimum, one at the mean).
+    int shown = 0;
+    for (const StudyDay day : kStudyDays) {
+      const Axis& levels = IntegralPanel(page, day).vertical;
+      for (const auto [level, names] : {std::pair{400.0, 2}, std::pair{700.0, 1}}) {
+        if (level >= levels.min && level < levels.max) shown += names;
+      }
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_EQ(named, zones ? shown : 0);
     EXPECT_EQ(FindText(page, "границы зон") != nullptr, zones);
   }
 }
@@ -610,6 +626,127 @@ TEST(LayOutPage, EachTextIsMeasuredOnce) {
     for (const auto& [text, times] : measured) {
       EXPECT_EQ(times, 1) << "placements: " << std::get<0>(text).substr(0, 60);
     }
+  }
+}
+
+// The README's placement: the centre at 60000 MW and 6000 hours of use (its
+// sample report) with a hydro plant of 8000 MW and 30 (winter) or 25
+// (summer) thousand MWh, and under it a pumped-storage plant of 3000 MW each
+// way at 0.75 generating 15.
+Study CentreSample() {
+  std::vector<std::string> warnings;
+  return ParseReport(testing::ReadFile(testing::SourceDir() / "doc/examples/centre.txt"),
+                     "centre.txt", warnings);
+}
+
+plan::PlacementOptions ReadmePlacement() {
+  plan::PlacementOptions options;
+  const plan::PumpedStorage pumped{"ГАЭС", 3000, 3000, 0.75, 15};
+  options.winter = {plan::Plant{"ГЭС", 8000, 30}, pumped};
+  options.summer = {plan::Plant{"ГЭС", 8000, 25}, pumped};
+  options.zones = true;
+  return options;
+}
+
+double PolygonWidth(const std::vector<Point>& polygon) {
+  const auto [least, most] = std::minmax_element(
+      polygon.begin(), polygon.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
+  return most->x - least->x;
+}
+
+// A placed day's integral curve spans the levels and energies its
+// placements take: the smallest triangle of the README's placement spans at
+// least 15 % of the plot's width on every page size, with or without --fit,
+// the triangles over the curve, the curve thinner than on the page of
+// studies, its levels labelled at its left.
+TEST(LayOutPlacementPage, TheIntegralCurveShowsTheRangeThePlacementsTake) {
+  const Study study = CentreSample();
+  const plan::PlacementOptions options = ReadmePlacement();
+  for (const PageSize size : test::kPageSizes) {
+    for (const bool fit : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << size.width << "x" << size.height << (fit ? " fit" : ""));
+      const PageLayout page = Page(study, options, size.width, size.height, fit);
+      const PageLayout studies =
+          LayOutPage(std::span(&study, 1), size.width, size.height, fit, kMeasure);
+      for (const StudyDay day : kStudyDays) {
+        const Panel& panel = IntegralPanel(page, day);
+        EXPECT_TRUE(panel.areasOverCurves);
+        std::size_t triangles = 0;
+        for (const Area& area : panel.areas) {
+          for (const auto& polygon : area.polygons) {
+            ++triangles;
+            EXPECT_GE(PolygonWidth(polygon), 0.15 * panel.plot.width);
+          }
+        }
+        EXPECT_GE(triangles, 2u);
+        // Every corner of a triangle inside the plot.
+        for (const Area& area : panel.areas) {
+          for (const auto& polygon : area.polygons) {
+            for (const Point& p : polygon) {
+              EXPECT_GE(p.x, panel.plot.left - 0.5);
+              EXPECT_LE(p.x, panel.plot.left + panel.plot.width + 0.5);
+              EXPECT_GE(p.y, panel.plot.top - 0.5);
+              EXPECT_LE(p.y, panel.plot.top + panel.plot.height + 0.5);
+            }
+          }
+        }
+        ASSERT_EQ(panel.curves.size(), 1u);
+        const int series = static_cast<int>(day);
+        EXPECT_LT(page.styles.at(panel.curves[0].style).width,
+                  studies.styles.at(StudyStyleIndex(0, series)).width);
+        // The lowest level's label left of the plot, at its foot.
+        const std::string lowest = TickLabel(panel.vertical.min, panel.vertical.step);
+        bool labelled = false;
+        for (const Text& t : page.texts) {
+          labelled |= t.text == lowest && t.align == Align::end && t.at.x < panel.plot.left &&
+                      std::fabs(t.at.y - (panel.plot.top + panel.plot.height)) < 1;
+        }
+        EXPECT_TRUE(labelled) << lowest;
+      }
+    }
+  }
+}
+
+// A plant placed after a pumped-storage plant, whose band reaches down into
+// the hours that plant pumps: the daily graph draws what it gives from the
+// pumping too, and its triangles' energy is its energy.
+TEST(LayOutPlacementPage, AnOutputFromPumpingIsDrawnAndCounted) {
+  const Study study = test::WorkedExampleStudy("example.txt");
+  const plan::PlacementOptions options = Asking(
+      {plan::PumpedStorage{"ГАЭС", 200, 200, 0.75, std::nullopt}, plan::Plant{"ГЭС", 1000, 14}});
+  const PlacedStudy placed = Placed(study, options);
+  const PageLayout page = Page(study, options);
+  for (const StudyDay day : kStudyDays) {
+    const plan::Placement& plant = placed.Of(day).placed->placements.at(1);
+    ASSERT_GT(plant.zones.pumpedLoad, 0.1) << "the plant takes none of the pumping";
+    // The plant's fill is the third of the key's: the pumped storage's
+    // generation and pumping come first.
+    const std::size_t fill = 2;
+    double triangles = 0;
+    const Panel& integral = IntegralPanel(page, day);
+    for (const Area& area : integral.areas) {
+      if (area.fill != fill) continue;
+      for (const auto& polygon : area.polygons) {
+        const auto [least, most] =
+            std::minmax_element(polygon.begin(), polygon.end(),
+                                [](const Point& a, const Point& b) { return a.x < b.x; });
+        triangles += ValueAtX(integral, most->x) - ValueAtX(integral, least->x);
+      }
+    }
+    EXPECT_NEAR(triangles, plant.energy, 4 * HalfUnitX(integral));
+    double drawn = 0;  // MWh: each rectangle an hour wide
+    std::size_t rectangles = 0;
+    const Panel& daily = DayPanel(page, day);
+    for (const Area& area : daily.areas) {
+      if (area.fill != fill) continue;
+      for (const auto& polygon : area.polygons) {
+        drawn += ValueAtY(daily, polygon[2].y) - ValueAtY(daily, polygon[0].y);
+        ++rectangles;
+      }
+    }
+    // Each rectangle's top and foot on a pixel's centre.
+    EXPECT_NEAR(drawn / 1000, plant.energy,
+                static_cast<double>(rectangles) * 2 * HalfUnitY(daily) / 1000);
   }
 }
 

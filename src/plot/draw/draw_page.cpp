@@ -190,7 +190,8 @@ void Fill(cairo_t* cr, const FillStyle& fill, std::span<const std::vector<Point>
   cairo_restore(cr);
 }
 
-// The placements' areas of a panel, within its frame, under its curves.
+// The placements' areas of a panel, within its frame, under its curves or
+// over them.
 void DrawAreas(cairo_t* cr, const PageLayout& page, const Panel& panel) {
   if (panel.areas.empty()) return;
   const Rect& r = panel.plot;
@@ -290,9 +291,14 @@ void DrawPage(cairo_t* cr, const PageLayout& page) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
   for (const Panel& panel : page.panels) DrawGrid(cr, panel, page.scale);
-  for (const Panel& panel : page.panels) DrawAreas(cr, page, panel);
+  for (const Panel& panel : page.panels) {
+    if (!panel.areasOverCurves) DrawAreas(cr, page, panel);
+  }
   for (const Panel& panel : page.panels) DrawFrame(cr, panel, page.scale);
   for (const Panel& panel : page.panels) DrawCurves(cr, page, panel);
+  for (const Panel& panel : page.panels) {
+    if (panel.areasOverCurves) DrawAreas(cr, page, panel);
+  }
   DrawSamples(cr, page);
   DrawTexts(cr, page);
 }

@@ -38,6 +38,9 @@ struct Panel {
   std::vector<Area> areas;    // under the curves
   std::vector<Curve> curves;
   std::vector<Line> lines;  // over the curves
+  // The areas over the curves instead, as the triangles of a placed day's
+  // integral curve are, which they would hide.
+  bool areasOverCurves = false;
 };
 
 // A short piece of line, with a marker in its middle, for the keys and the

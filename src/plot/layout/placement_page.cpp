@@ -3,7 +3,9 @@
 // the legend with the key of the placements.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "plan/integral.h"
 #include "plot/layout/areas.h"
@@ -37,16 +39,32 @@ constexpr double kZoneNameHeight = 20;
 // Strips and bands closer than this share of the page's loads are one.
 constexpr double kJoinShare = 1e-9;
 
+// A placed day's integral curve shows the levels and energies its
+// placements take, with this share of their range below them, so that a
+// small triangle still spans a readable part of the plot.
+constexpr double kRangeBelow = 0.08;
+
+// The integral curves under the triangles are thinner than on the page of
+// studies, by this share of their width.
+constexpr double kThinCurve = 0.45;
+
 // Where the styles of the lines over the daily graphs are, after the study's.
 struct LineStyles {
   std::size_t thermal = 0;
   std::size_t zone = 0;
+  std::size_t integral[2] = {};  // the days' integral curves, thinner
 };
 
 LineStyles AddLineStyles(PageLayout& page) {
-  const LineStyles styles{page.styles.size(), page.styles.size() + 1};
+  LineStyles styles{page.styles.size(), page.styles.size() + 1};
   page.styles.push_back({kThermalLine, kThermalWidth, {}, std::nullopt, kThermalLine});
   page.styles.push_back({kZoneLine, kZoneWidth, kZoneDash, std::nullopt, kZoneLine});
+  for (const int series : {0, 1}) {
+    CurveStyle thin = page.styles[StudyStyleIndex(0, series)];
+    thin.width *= kThinCurve;
+    styles.integral[series] = page.styles.size();
+    page.styles.push_back(thin);
+  }
   return styles;
 }
 
@@ -114,6 +132,71 @@ Bands BandsOf(double height, std::size_t titleLines, double legendHeight, const 
   b.rowTop[1] = b.rowTop[0] + b.rowHeight + rowGap;
   b.keyMiddle[1] = b.rowTop[1] - u(kKeyRow / 2);
   return b;
+}
+
+// A band of a placement's triangles, with what it gives there from load
+// that pumping added: the top band takes it, as the pumping stands on top
+// of the graph.
+struct BandEnergy {
+  Levels levels;
+  double extra = 0;  // thousand MWh
+};
+
+std::vector<BandEnergy> BandEnergies(const plan::Placement& placement, double tolerance) {
+  std::vector<BandEnergy> bands;
+  for (const Levels& band : StripBands(placement.strips, tolerance)) bands.push_back({band});
+  if (!bands.empty()) bands.back().extra = placement.zones.pumpedLoad;
+  return bands;
+}
+
+// The levels and the energies that a placed day's triangles take, up to the
+// day's maximum and its energy; none when nothing is placed.
+struct PlacedRange {
+  Range levels;
+  Range energies;
+};
+
+std::optional<PlacedRange> RangeOf(std::span<const double> loads,
+                                   const plan::DayPlacements& placed) {
+  const double tolerance = kJoinShare * std::max(1.0, placed.zones.maximum);
+  PlacedRange range;
+  for (const plan::Placement& placement : placed.placements) {
+    for (const BandEnergy& band : BandEnergies(placement, tolerance)) {
+      const Reading ends[] = {band.levels.lower, band.levels.upper};
+      range.levels.Add(ends);
+      const Reading energies[] = {plan::Integral(loads, band.levels.lower),
+                                  plan::Integral(loads, band.levels.upper) + band.extra};
+      range.energies.Add(energies);
+    }
+  }
+  if (!(range.levels.low < range.levels.high)) return std::nullopt;
+  const double maximum = *std::max_element(loads.begin(), loads.end());
+  const Reading top[] = {maximum};
+  range.levels.Add(top);
+  const Reading all[] = {plan::Integral(loads, maximum)};
+  range.energies.Add(all);
+  // Just below the lowest band.
+  range.levels.low -= kRangeBelow * (range.levels.high - range.levels.low);
+  range.energies.low -= kRangeBelow * (range.energies.high - range.energies.low);
+  return range;
+}
+
+std::optional<PlacedRange> PlacedRangeOf(const Study& study, const PlacedStudy& placed,
+                                         StudyDay day) {
+  const auto& days = placed.Of(day).placed;
+  if (!days) return std::nullopt;
+  // PlaceStudies places a day only when its loads are placeable.
+  return RangeOf(*plan::PlaceableLoads(HourlyLoads(study, day)), *days);
+}
+
+// The levels' axis of a day's integral curve: the daily graph's, or over
+// what the day's placements take.
+Axis IntegralLevels(const Study& study, const PlacedStudy& placed, StudyDay day, const Columns& c,
+                    const Bands& bands, const PageUnits& u) {
+  const std::optional<PlacedRange> range = PlacedRangeOf(study, placed, day);
+  if (!range) return c.dailyLoads;
+  return LegibleAxis(range->levels.low, range->levels.high, kVerticalIntervals, false,
+                     bands.rowHeight, false, u);
 }
 
 // The day's curve alone of the study's two.
@@ -213,18 +296,29 @@ void AddPlacedDay(const Study& study, StudyDay day, const plan::DayPlacements& p
   const PlotFrame integral{panels.integral.plot, panels.integral.horizontal,
                            panels.integral.vertical};
   const double tolerance = kJoinShare * std::max(1.0, placed.zones.maximum);
+  std::vector<double> pumpedTop(loads.size(), 0.0);
   for (std::size_t i = 0; i < placed.placements.size() && i < keys.fills.size(); ++i) {
     const plan::Placement& placement = placed.placements[i];
     const PlacementFills fills = keys.fills[i];
     if (!placement.strips.empty()) {
       panels.daily.areas.push_back(StripArea(placement.strips, daily, tolerance, fills.areas));
     }
+    // What it gives from the pumping of a plant before it stands on that
+    // pumping, over its fill.
+    const std::vector<plan::Strip> fromPumping = PumpedLoadStrips(placement, pumpedTop, tolerance);
+    if (!fromPumping.empty()) {
+      panels.daily.areas.push_back(StripArea(fromPumping, daily, tolerance, fills.areas));
+    }
     const std::vector<plan::Strip> pumping = PumpingStrips(placement);
     if (!pumping.empty()) {
       panels.daily.areas.push_back(StripArea(pumping, daily, tolerance, fills.pumping));
     }
-    for (const Levels& band : StripBands(placement.strips, tolerance)) {
-      panels.integral.areas.push_back(BandTriangle(loads, band, integral, fills.areas));
+    for (const plan::Strip& strip : pumping) {
+      pumpedTop[static_cast<std::size_t>(strip.hour)] = strip.upper;
+    }
+    for (const BandEnergy& band : BandEnergies(placement, tolerance)) {
+      panels.integral.areas.push_back(
+          BandTriangle(loads, band.levels, integral, fills.areas, band.extra));
     }
   }
   if (!placed.placements.empty()) {
@@ -273,9 +367,17 @@ PageLayout LayOutPlacementPage(const Study& study, const PlacedStudy& placed, bo
   const auto rowPlot = [&](double left, double plotWidth, int row) {
     return PlotRect(left, bands.rowTop[row], plotWidth, bands.rowHeight);
   };
-  // The rows' plots are as wide, so they share their horizontal axes.
+  // The rows' plots are as wide, so they share the hours' axis; a placed
+  // day's integral curve has axes of its own, over what its placements take,
+  // its levels labelled beside it.
   const Axis hours = HourAxis(rowPlot(c.dailyLeft, c.dailyWidth, 0), u);
-  const Axis energies = EnergyAxis(studies, rowPlot(c.integralLeft, c.integralWidth, 0), fit, u);
+  const std::array<Axis, 2> levels = {IntegralLevels(study, placed, StudyDay::winter, c, bands, u),
+                                      IntegralLevels(study, placed, StudyDay::summer, c, bands, u)};
+  const double levelLabels =
+      std::max(WidestTickLabel(levels[0], u), WidestTickLabel(levels[1], u)) + u(kTickGap);
+  const double integralLeft = c.integralLeft + levelLabels;
+  const double integralWidth = c.integralWidth - levelLabels;
+  const Axis energies = EnergyAxis(studies, rowPlot(integralLeft, integralWidth, 0), fit, u);
   for (const StudyDay day : kStudyDays) {
     const int row = static_cast<int>(day);
     const bool winter = day == StudyDay::winter;
@@ -283,15 +385,21 @@ PageLayout LayOutPlacementPage(const Study& study, const PlacedStudy& placed, bo
         panels[PanelIndex(winter ? PlacementPanel::winterDay : PlacementPanel::summerDay)];
     Panel& integral = panels[PanelIndex(winter ? PlacementPanel::winterIntegral
                                                : PlacementPanel::summerIntegral)];
-    daily.vertical = integral.vertical = c.dailyLoads;
+    daily.vertical = c.dailyLoads;
+    integral.vertical = levels[static_cast<std::size_t>(row)];
     daily.plot = rowPlot(c.dailyLeft, c.dailyWidth, row);
-    integral.plot = rowPlot(c.integralLeft, c.integralWidth, row);
+    integral.plot = rowPlot(integralLeft, integralWidth, row);
     daily.horizontal = hours;
-    integral.horizontal = energies;
+    const std::optional<PlacedRange> range = PlacedRangeOf(study, placed, day);
+    integral.horizontal = range ? LegibleAxis(range->energies.low, range->energies.high,
+                                              kEnergyIntervals, false, integral.plot.width, true, u)
+                                : energies;
     FinishPanel(daily, PanelKind::daily, studies, u);
     FinishPanel(integral, PanelKind::integral, studies, u);
     KeepSeries(daily, row);
     KeepSeries(integral, row);
+    for (Curve& curve : integral.curves) curve.style = styles.integral[row];
+    integral.areasOverCurves = true;
     if (const auto& days = placed.Of(day).placed) {
       AddPlacedDay(study, day, *days, drawing, {daily, integral}, page.texts);
     }
@@ -302,8 +410,10 @@ PageLayout LayOutPlacementPage(const Study& study, const PlacedStudy& placed, bo
     }
     const KeyEntry key[] = {{kDayKeys[row], StudyStyleIndex(0, row)}};
     AddKey(daily.plot, key, bands.keyMiddle[row], u, page);
-    AddKey(integral.plot, key, bands.keyMiddle[row], u, page);
+    const KeyEntry thinKey[] = {{kDayKeys[row], styles.integral[row]}};
+    AddKey(integral.plot, thinKey, bands.keyMiddle[row], u, page);
     AddVerticalLabels(daily.plot, daily.vertical, u, page.texts);
+    AddVerticalLabels(integral.plot, integral.vertical, u, page.texts);
     AddHorizontalLabels(daily.plot, daily.horizontal, u, page.texts);
     AddHorizontalLabels(integral.plot, integral.horizontal, u, page.texts);
     texts.VerticalName(daily, kLoadAxis, c.dailyLabels, bands.keyMiddle[row]);
