@@ -1,7 +1,8 @@
 # Tests of the page's layout (pure) and of its drawing (PNG, SVG, PDF).
 loadgraph_test(plot_layout_tests ${CMAKE_CURRENT_LIST_DIR}/layout_tests.cpp
                                   ${CMAKE_CURRENT_LIST_DIR}/placement_page_tests.cpp
-                                  ${CMAKE_CURRENT_LIST_DIR}/axes_tests.cpp)
+                                  ${CMAKE_CURRENT_LIST_DIR}/axes_tests.cpp
+                                  ${CMAKE_CURRENT_LIST_DIR}/footer_tests.cpp)
 target_link_libraries(plot_layout_tests PRIVATE loadgraph_plot_layout loadgraph_install_command)
 
 loadgraph_test(plot_draw_tests ${CMAKE_CURRENT_LIST_DIR}/draw_tests.cpp)

@@ -99,10 +99,10 @@ struct Pages {
   PageLayout Page(std::size_t page, const MeasureText& measure) const {
     const PageSize size = SizeOf(options);
     if (placed.empty()) {
-      return LayOutPage(studies, size.width, size.height, options.fit, measure);
+      return LayOutPage(studies, size.width, size.height, options.fit, measure, options.footer);
     }
     return LayOutPlacementPage(studies[page], placed[page], options.zones, size.width, size.height,
-                               options.fit, measure);
+                               options.fit, measure, options.footer);
   }
 };
 

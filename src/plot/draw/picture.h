@@ -17,6 +17,7 @@ struct PictureOptions {
   int height = 1000;   // PNG only, in pixels
   bool fit = false;    // vertical axes narrowed to the data instead of from zero
   bool zones = false;  // on the pages of placements, the zones' boundaries drawn
+  PageFooter footer;   // on every page, unless empty
 };
 
 // A failure of the drawing library (out of memory, a surface that cannot be made).

@@ -7,6 +7,7 @@
 
 #include "plot/layout/axes.h"
 #include "plot/layout/curves.h"
+#include "plot/layout/footer.h"
 #include "plot/layout/page_items.h"
 #include "plot/read/study.h"
 #include "plot/tables/placed_studies.h"
@@ -103,8 +104,9 @@ std::string DocumentTitle(std::span<const Study> studies);
 // graphs' MW axis, the keys of the series above the plots and the legend of
 // the studies with their notes below. `fit` narrows the vertical axes to the
 // data instead of starting them at 0. `measure` gives the widths of texts.
+// A footer, unless empty, names the studies' reports at the page's foot.
 PageLayout LayOutPage(std::span<const Study> studies, double width, double height, bool fit,
-                      const MeasureText& measure);
+                      const MeasureText& measure, const PageFooter& footer = {});
 
 // The panels of a page of placements: the annual graph, then for the winter
 // and the summer day its daily graph and its integral curve.
@@ -125,8 +127,10 @@ inline std::size_t PanelIndex(PlacementPanel panel) {
 // day's minimum and mean, cross both plots of the day, the integral curve
 // naming the zones. A day that was not placed shows its curves alone. The
 // legend has, after the study's entry, a key entry for each placement (and
-// its pumping), each in a fill of its own, and for the lines.
+// its pumping), each in a fill of its own, and for the lines. A footer,
+// unless empty, names the study's report at the page's foot.
 PageLayout LayOutPlacementPage(const Study& study, const PlacedStudy& placed, bool zones,
-                               double width, double height, bool fit, const MeasureText& measure);
+                               double width, double height, bool fit, const MeasureText& measure,
+                               const PageFooter& footer = {});
 
 }  // namespace loadgraph::plot

@@ -337,7 +337,8 @@ void AddPlacedDay(const Study& study, StudyDay day, const plan::DayPlacements& p
 }  // namespace
 
 PageLayout LayOutPlacementPage(const Study& study, const PlacedStudy& placed, bool zones,
-                               double width, double height, bool fit, const MeasureText& measure) {
+                               double width, double height, bool fit, const MeasureText& measure,
+                               const PageFooter& footer) {
   const PageUnits u = UnitsOf(width, height, measure);
   const std::span<const Study> studies(&study, 1);
   PageLayout page = StartPage(studies, width, height, u);
@@ -350,7 +351,8 @@ PageLayout LayOutPlacementPage(const Study& study, const PlacedStudy& placed, bo
   const LegendPlan legend = PlanLegend(studies, room, u);
   const int keyLines = LegendKeyLines(keys.entries, room, u);
   const Bands bands =
-      BandsOf(height, titleLines.size(), legend.Height(u) + LegendKeyHeight(keyLines, u), u);
+      BandsOf(height, titleLines.size(),
+              legend.Height(u) + LegendKeyHeight(keyLines, u) + FooterHeight(footer, u), u);
   const double annualHeight = bands.plotBottom - bands.rowTop[0];
 
   const Columns c = ColumnsOf(studies, width, annualHeight, bands.rowHeight, fit, kShares, u);
@@ -424,6 +426,7 @@ PageLayout LayOutPlacementPage(const Study& study, const PlacedStudy& placed, bo
   }
   AddLegend(legend, studies, u(kMargin), bands.legendTop, room, u, page);
   AddLegendKeys(keys.entries, u(kMargin), bands.legendTop + legend.Height(u), room, u, page);
+  AddFooter(footer, ReportPaths(studies), width, height, u, page.texts);
   page.panels = std::move(panels);
   return page;
 }
