@@ -54,6 +54,7 @@ void Recognize(std::vector<Study>& studies, const std::vector<std::string>& labe
       std::cerr << "loadgraph-plot: " << ShownText(study.name) << ": warning: " << finding.warning
                 << '\n';
       study.notes.push_back(std::move(finding.note));
+      study.pageNotes.push_back(std::move(finding.pageNote));
     }
   }
 }

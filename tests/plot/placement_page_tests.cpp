@@ -512,10 +512,10 @@ std::string LongName(std::size_t i) {
 // name and every note the program gives.
 Study FullyNotedStudy() {
   Study study = test::WorkedExampleStudy("example.txt", LongName(0));
-  study.notes = {"inputs not recovered",
-                 "the winter day reaches 126427 MW at hour 4, above the annual maximum of "
-                 "120000 MW (coefficients extended beyond their range)",
-                 "the summer day falls to -5 MW at hour 3, below zero"};
+  study.pageNotes = {"исходные данные не восстановлены",
+                     "зимние сутки, час 4: 126427 МВт — выше годового максимума 120000 МВт; "
+                     "коэффициенты модели продолжены за пределы их диапазона",
+                     "летние сутки, час 3: -5 МВт — ниже нуля"};
   return study;
 }
 

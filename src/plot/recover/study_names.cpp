@@ -102,7 +102,9 @@ std::string BaseName(std::string_view path) {
 void RecoverStudies(std::span<Study> studies) {
   for (Study& study : studies) {
     study.inputs = RecoverInputs(study);
-    if (!study.inputs) study.notes.emplace_back(kNotRecoveredNote);
+    if (study.inputs) continue;
+    study.notes.emplace_back(kNotRecoveredNote);
+    study.pageNotes.emplace_back(kNotRecoveredPageNote);
   }
 }
 

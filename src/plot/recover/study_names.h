@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "plot/read/study.h"
+#include "plot/recover/page_notes.h"
 
 namespace loadgraph::plot {
 
@@ -20,7 +21,7 @@ std::string InputsName(const StudyInputs& inputs);
 std::string BaseName(std::string_view path);
 
 // Recovers the inputs of every study; one that is not recovered gets the
-// note kNotRecoveredNote.
+// note kNotRecoveredNote, and on the page kNotRecoveredPageNote.
 void RecoverStudies(std::span<Study> studies);
 
 // Names every study by its label (labels[i] for study i, where given), else
