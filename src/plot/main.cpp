@@ -104,6 +104,7 @@ std::string Output(const CommandLine& line, const std::vector<Study>& studies,
         plan::DrawnOnPages(line.placement) ? Placed(line, studies) : std::vector<PlacedStudy>{};
     PictureOptions picture = line.picture;
     picture.footer = RunFooter();
+    picture.placement = &line.placement;
     return RenderPicture(studies, picture, placed);
   } catch (const PictureError& error) {
     throw PlotError(ShownText(target.name) + ": cannot draw: " + error.what());

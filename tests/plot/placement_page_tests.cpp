@@ -23,6 +23,8 @@
 #include "plot/plot_studies.h"
 #include "plot/read/report_reader.h"
 #include "plot/tables/placed_studies.h"
+#include "plot/tables/placement_tables.h"
+#include "plot/tables/table.h"
 #include "support/scratch.h"
 
 namespace loadgraph::plot {
@@ -53,7 +55,7 @@ PlacedStudy Placed(const Study& study, const plan::PlacementOptions& options) {
 PageLayout Page(const Study& study, const plan::PlacementOptions& options, double width = 1600,
                 double height = 1000, bool fit = false) {
   return LayOutPlacementPage(study, Placed(study, options), options.zones, width, height, fit,
-                             kMeasure);
+                             kMeasure, {}, &options);
 }
 
 const Panel& DayPanel(const PageLayout& page, StudyDay day) {
@@ -747,6 +749,115 @@ TEST(LayOutPlacementPage, AnOutputFromPumpingIsDrawnAndCounted) {
     // Each rectangle's top and foot on a pixel's centre.
     EXPECT_NEAR(drawn / 1000, plant.energy,
                 static_cast<double>(rectangles) * 2 * HalfUnitY(daily) / 1000);
+  }
+}
+
+// The texts of a day's table: those set smaller than the page's font, in
+// the day's row.
+std::vector<const Text*> TableTexts(const PageLayout& page, StudyDay day) {
+  const Panel& row = DayPanel(page, day);
+  std::vector<const Text*> texts;
+  for (const Text& t : page.texts) {
+    if (t.share < 1 && t.at.y >= row.plot.top && t.at.y <= row.plot.top + row.plot.height) {
+      texts.push_back(&t);
+    }
+  }
+  return texts;
+}
+
+bool HasText(const std::vector<const Text*>& texts, const std::string& text) {
+  return std::any_of(texts.begin(), texts.end(), [&](const Text* t) { return t->text == text; });
+}
+
+// Each day's table beside its plots names each placement, what was asked
+// of it and what it was given, the thermal plants and, with a thermal
+// minimum, the peak need, and with --zones the zones' energies; its
+// figures are the plants table's, rounded as a text table shows them; it
+// stands right of the integral curve, in the day's row, its texts apart.
+TEST(LayOutPlacementPage, EachDaysTableShowsWhatWasAskedAndPlaced) {
+  const Study study = CentreSample();
+  struct Case {
+    const char* what;
+    bool zones;
+    std::optional<double> thermalMinimum;
+  };
+  for (const Case c : {Case{"zones", true, {}}, Case{"no zones", false, {}},
+                       Case{"thermal minimum", false, 0.8}}) {
+    SCOPED_TRACE(c.what);
+    plan::PlacementOptions options = ReadmePlacement();
+    options.zones = c.zones;
+    options.thermalMinimum = c.thermalMinimum;
+    const PlacedStudy placed = Placed(study, options);
+    const Table plants = PlacementTableOf(PlacementTable::plants, std::span(&study, 1),
+                                          std::span(&placed, 1), options);
+    for (const PageSize size : test::kPageSizes) {
+      SCOPED_TRACE(::testing::Message() << size.width << "x" << size.height);
+      const PageLayout page = Page(study, options, size.width, size.height);
+      for (const StudyDay day : kStudyDays) {
+        const std::vector<const Text*> texts = TableTexts(page, day);
+        const bool winter = day == StudyDay::winter;
+        for (const char* text : {"ГЭС", "ГАЭС", "ТЭС", "8000.0", "3000.0", "0.750", "15.000",
+                                 "20.000", "5.000", "energy", "случай", "η"}) {
+          EXPECT_TRUE(HasText(texts, text)) << text;
+        }
+        EXPECT_TRUE(HasText(texts, winter ? "30.000" : "25.000"));
+        EXPECT_EQ(HasText(texts, "Э<sub>баз</sub>, тыс. МВт·ч"), c.zones);
+        EXPECT_EQ(HasText(texts, "пиковая"), c.thermalMinimum.has_value());
+        // The plants table's figures of the day: working, reserve, energy.
+        for (const auto& row : plants.rows) {
+          if (std::get<std::string>(row[1]) != DayName(day)) continue;
+          for (const std::size_t column : {8u, 9u, 10u}) {
+            if (const auto* number = std::get_if<TableNumber>(&row[column])) {
+              EXPECT_TRUE(HasText(texts, RoundedText(*number))) << RoundedText(*number);
+            }
+          }
+        }
+        const Panel& integral = IntegralPanel(page, day);
+        for (const Text* t : texts) {
+          EXPECT_GT(t->at.x - (t->align == Align::end ? t->maxWidth : 0),
+                    integral.plot.left + integral.plot.width)
+              << t->text;
+          EXPECT_LE(t->at.x + (t->align == Align::end ? 0 : t->maxWidth), page.width) << t->text;
+        }
+        // No two texts on one line overlap.
+        const auto span = [&](const Text* t) {
+          const double w = kMeasure(t->text, t->markup, kFontSize * page.scale * t->share);
+          return t->align == Align::end ? std::pair{t->at.x - w, t->at.x}
+                                        : std::pair{t->at.x, t->at.x + w};
+        };
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+          for (std::size_t j = 0; j < i; ++j) {
+            if (std::fabs(texts[i]->at.y - texts[j]->at.y) > 1e-9) continue;
+            const auto a = span(texts[i]), b = span(texts[j]);
+            EXPECT_TRUE(a.second <= b.first || b.second <= a.first)
+                << texts[i]->text << " / " << texts[j]->text;
+          }
+        }
+      }
+    }
+  }
+}
+
+// The most placements a page takes: their tables, set smaller, still fit
+// the rows and the page.
+TEST(LayOutPlacementPage, TheTablesOfTheMostPlacementsFit) {
+  const Study study = FullyNotedStudy();
+  const plan::PlacementOptions most = PumpedStorages(kMostPlacementsOnAPage);
+  for (const PageSize size : test::kPageSizes) {
+    SCOPED_TRACE(::testing::Message() << size.width << "x" << size.height);
+    const PageLayout page = Page(study, most, size.width, size.height);
+    for (const StudyDay day : kStudyDays) {
+      const std::vector<const Text*> texts = TableTexts(page, day);
+      // The names, the thermal plants and the labels at least.
+      EXPECT_GE(texts.size(), kMostPlacementsOnAPage + 1 + 13);
+      const Panel& row = DayPanel(page, day);
+      for (const Text* t : texts) {
+        const double half = 0.65 * kFontSize * page.scale * t->share;
+        EXPECT_GE(t->at.y - half, row.plot.top - 1);
+        EXPECT_LE(t->at.y + half, row.plot.top + row.plot.height + 1);
+        EXPECT_LE(t->at.x + (t->align == Align::end ? 0 : t->maxWidth), page.width);
+      }
+    }
   }
 }
 

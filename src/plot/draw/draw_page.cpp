@@ -270,7 +270,8 @@ void DrawTexts(cairo_t* cr, const PageLayout& page) {
   PangoLayout* l = layout.get();
   for (const Text& text : page.texts) {
     SetColour(cr, kTextInk[static_cast<int>(text.role)]);
-    SetPageText(l, text.text, text.markup, kFontSize * page.scale, text.maxWidth, text.cut);
+    SetPageText(l, text.text, text.markup, kFontSize * page.scale * text.share, text.maxWidth,
+                text.cut);
     PangoRectangle logical;
     pango_layout_get_extents(l, nullptr, &logical);
     const double w = static_cast<double>(logical.width) / PANGO_SCALE;

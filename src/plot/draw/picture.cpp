@@ -102,7 +102,7 @@ struct Pages {
       return LayOutPage(studies, size.width, size.height, options.fit, measure, options.footer);
     }
     return LayOutPlacementPage(studies[page], placed[page], options.zones, size.width, size.height,
-                               options.fit, measure, options.footer);
+                               options.fit, measure, options.footer, options.placement);
   }
 };
 

@@ -9,6 +9,7 @@
 
 #include "plan/integral.h"
 #include "plot/layout/areas.h"
+#include "plot/layout/day_table.h"
 #include "plot/layout/keys.h"
 #include "plot/layout/layout.h"
 #include "plot/layout/page_parts.h"
@@ -43,6 +44,11 @@ constexpr double kJoinShare = 1e-9;
 // placements take, with this share of their range below them, so that a
 // small triangle still spans a readable part of the plot.
 constexpr double kRangeBelow = 0.08;
+
+// The tables of the days take at most this share of the page's width, at
+// this distance of the design page from the plots.
+constexpr double kTableShare = 0.4;
+constexpr double kTableGap = 36;
 
 // The integral curves under the triangles are thinner than on the page of
 // studies, by this share of their width.
@@ -199,6 +205,31 @@ Axis IntegralLevels(const Study& study, const PlacedStudy& placed, StudyDay day,
                      bands.rowHeight, false, u);
 }
 
+// The tables of the days beside their plots, at one size: that at which
+// the longer one's lines fit the row and the wider one takes at most
+// kTableShare of the page's room; none without the options asked.
+struct DayTables {
+  std::array<DayTable, 2> days;
+  double share = 1;
+  double width = 0;
+};
+
+DayTables TablesOf(const PlacedStudy& placed, const plan::PlacementOptions* asked, double room,
+                   double rowHeight, const PageUnits& u) {
+  DayTables tables;
+  if (asked == nullptr) return tables;
+  tables.share = kDayTableShare;
+  for (const StudyDay day : kStudyDays) {
+    DayTable& table = tables.days[static_cast<std::size_t>(day)];
+    table = DayTableOf(placed.Of(day), RequestsOf(*asked, day), *asked);
+    tables.share = std::min(tables.share, DayTableShare(table, kTableShare * room, rowHeight, u));
+  }
+  for (const DayTable& table : tables.days) {
+    tables.width = std::max(tables.width, DayTableWidth(table, tables.share, u));
+  }
+  return tables;
+}
+
 // The day's curve alone of the study's two.
 void KeepSeries(Panel& panel, int series) {
   std::erase_if(panel.curves, [series](const Curve& curve) { return curve.series != series; });
@@ -338,7 +369,7 @@ void AddPlacedDay(const Study& study, StudyDay day, const plan::DayPlacements& p
 
 PageLayout LayOutPlacementPage(const Study& study, const PlacedStudy& placed, bool zones,
                                double width, double height, bool fit, const MeasureText& measure,
-                               const PageFooter& footer) {
+                               const PageFooter& footer, const plan::PlacementOptions* asked) {
   const PageUnits u = UnitsOf(width, height, measure);
   const std::span<const Study> studies(&study, 1);
   PageLayout page = StartPage(studies, width, height, u);
@@ -355,7 +386,9 @@ PageLayout LayOutPlacementPage(const Study& study, const PlacedStudy& placed, bo
               legend.Height(u) + LegendKeyHeight(keyLines, u) + FooterHeight(footer, u), u);
   const double annualHeight = bands.plotBottom - bands.rowTop[0];
 
-  const Columns c = ColumnsOf(studies, width, annualHeight, bands.rowHeight, fit, kShares, u);
+  const DayTables tables = TablesOf(placed, asked, room, bands.rowHeight, u);
+  const double plotsWidth = tables.width > 0 ? width - tables.width - u(kTableGap) : width;
+  const Columns c = ColumnsOf(studies, plotsWidth, annualHeight, bands.rowHeight, fit, kShares, u);
   std::vector<Panel> panels(5);
   Panel& annual = panels[PanelIndex(PlacementPanel::annual)];
   annual.vertical = c.annualLoads;
@@ -419,6 +452,11 @@ PageLayout LayOutPlacementPage(const Study& study, const PlacedStudy& placed, bo
     AddHorizontalLabels(daily.plot, daily.horizontal, u, page.texts);
     AddHorizontalLabels(integral.plot, integral.horizontal, u, page.texts);
     texts.VerticalName(daily, kLoadAxis, c.dailyLabels, bands.keyMiddle[row]);
+    if (tables.width > 0) {
+      AddDayTable(tables.days[static_cast<std::size_t>(row)],
+                  {width - u(kMargin) - tables.width, bands.rowTop[row]}, tables.share, u,
+                  page.texts);
+    }
     if (!winter) {
       texts.HorizontalName(daily, kHourAxis);
       texts.HorizontalName(integral, kEnergyAxis);
