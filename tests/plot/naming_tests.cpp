@@ -102,6 +102,11 @@ TEST(NameStudies, ByInputsLabelOrFileAndRepeatsToldApart) {
     std::vector<std::string> names;
     for (const Study& study : studies) names.push_back(study.name);
     EXPECT_EQ(names, c.names) << c.what;
+    // Labelled or not, a recovered study keeps its inputs' name for the page.
+    for (std::size_t i = 0; i < studies.size(); ++i) {
+      const auto& inputs = c.studies[i].inputs;
+      EXPECT_EQ(studies[i].inputsName, inputs ? InputsName(*inputs) : "") << c.what << " " << i;
+    }
   }
 }
 

@@ -861,5 +861,54 @@ TEST(LayOutPlacementPage, TheTablesOfTheMostPlacementsFit) {
   }
 }
 
+// The page's texts name the study by its inputs, also after a label, with
+// its notes whole and in Russian, and its plants with what was asked of
+// them: on the page of placements and on the page of studies alike.
+TEST(LayOutPlacementPage, ThePagesTextsNameTheStudyItsInputsAndItsPlants) {
+  const std::string inputs = "Центр · 60000 МВт · 6000 ч";
+  struct Case {
+    const char* name;
+    std::string inputsName;
+    std::vector<std::string> notes;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"Центр · 60000 МВт · 6000 ч", inputs, {}, inputs},
+      {"Центр · 60000 МВт · 6000 ч (a.txt)", inputs, {}, inputs + " (a.txt)"},
+      {"Вариант А", inputs, {}, "Вариант А · " + inputs},
+      {"Вариант А", "", {"исходные данные не восстановлены"}, "Вариант А"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    Study study = CentreSample();
+    study.name = c.name;
+    study.inputsName = c.inputsName;
+    study.pageNotes = c.notes;
+    const plan::PlacementOptions options = ReadmePlacement();
+    for (const PageSize size : {PageSize{1600, 1000}, PageSize{841.89, 595.28}}) {
+      const PageLayout placedPage = Page(study, options, size.width, size.height);
+      const PageLayout studyPage =
+          LayOutPage(std::span(&study, 1), size.width, size.height, false, kMeasure);
+      for (const PageLayout* page : {&placedPage, &studyPage}) {
+        int named = 0;  // the title and the legend
+        for (const Text& t : page->texts) named += t.text == c.shown;
+        EXPECT_EQ(named, 2);
+        for (const std::string& note : c.notes) {
+          const Text* text = FindText(*page, note);
+          ASSERT_NE(text, nullptr) << note;
+          EXPECT_EQ(text->role, TextRole::note);
+          EXPECT_GE(text->maxWidth, kMeasure(note, false, kFontSize * page->scale));
+        }
+      }
+      for (const StudyDay day : kStudyDays) {
+        const std::vector<const Text*> table = TableTexts(placedPage, day);
+        for (const char* text : {"ГЭС", "ГАЭС", "8000.0", "3000.0", "0.750", "15.000"}) {
+          EXPECT_TRUE(HasText(table, text)) << text;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace loadgraph::plot

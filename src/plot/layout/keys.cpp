@@ -19,6 +19,7 @@ constexpr double kNoteGap = 14;     // from a name to the notes after it
 constexpr double kNameShare = 0.7;  // of the room of a name with its notes after it
 
 constexpr char kNameSeparator[] = "; ";
+constexpr char kInputsSeparator[] = " · ";  // between a label and the inputs
 constexpr char kNoteSeparator[] = "; ";
 
 // The end of the title block's last line when names do not fit.
@@ -145,7 +146,12 @@ LegendPlan Plan(std::span<const Study> studies, bool notesInline, int columns, d
 }  // namespace
 
 std::string PageName(const Study& study) {
-  if (!study.name.empty()) return AsUtf8(study.name);
+  if (!study.name.empty()) {
+    std::string name = AsUtf8(study.name);
+    const std::string inputs = AsUtf8(study.inputsName);
+    if (!inputs.empty() && !name.starts_with(inputs)) name += kInputsSeparator + inputs;
+    return name;
+  }
   const std::size_t slash = study.path.rfind('/');
   const bool base = slash != std::string::npos && slash + 1 < study.path.size();
   return AsUtf8(base ? study.path.substr(slash + 1) : study.path);

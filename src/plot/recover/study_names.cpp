@@ -111,7 +111,10 @@ void RecoverStudies(std::span<Study> studies) {
 void NameStudies(std::span<Study> studies, std::span<const std::string> labels) {
   std::vector<FirstName> names;
   for (std::size_t i = 0; i < studies.size(); ++i) names.push_back(NameOf(studies[i], i, labels));
-  for (std::size_t i = 0; i < studies.size(); ++i) studies[i].name = Qualified(studies, names, i);
+  for (std::size_t i = 0; i < studies.size(); ++i) {
+    studies[i].name = Qualified(studies, names, i);
+    if (studies[i].inputs) studies[i].inputsName = InputsName(*studies[i].inputs);
+  }
 }
 
 }  // namespace loadgraph::plot

@@ -29,6 +29,8 @@ void RecoverStudies(std::span<Study> studies);
 // studies share is followed by each one's base name in brackets, or by its
 // path as given where base names repeat too; a study named by its base name
 // is then named by its path. The same path given twice leaves the same name.
+// A study whose inputs were recovered keeps their name (InputsName) in
+// Study::inputsName as well.
 void NameStudies(std::span<Study> studies, std::span<const std::string> labels);
 
 }  // namespace loadgraph::plot
