@@ -230,6 +230,17 @@ DayTables TablesOf(const PlacedStudy& placed, const plan::PlacementOptions* aske
   return tables;
 }
 
+// The shares of the plots, the annual graph's widened where the tables
+// leave it too narrow for its twelve month numbers side by side.
+Shares SharesFor(std::span<const Study> studies, double width, double annualHeight,
+                 double rowHeight, bool fit, const PageUnits& u) {
+  const Columns first = ColumnsOf(studies, width, annualHeight, rowHeight, fit, kShares, u);
+  const double plots = first.annualWidth / kShares.annual;
+  const double months = kMonths * (u.TextWidth("12") + u(kLabelSpacing) / 2);
+  if (plots <= 0 || first.annualWidth >= months) return kShares;
+  return {std::min(months / plots, 1 - kShares.daily - kShares.annual), kShares.daily};
+}
+
 // The day's curve alone of the study's two.
 void KeepSeries(Panel& panel, int series) {
   std::erase_if(panel.curves, [series](const Curve& curve) { return curve.series != series; });
@@ -388,7 +399,9 @@ PageLayout LayOutPlacementPage(const Study& study, const PlacedStudy& placed, bo
 
   const DayTables tables = TablesOf(placed, asked, room, bands.rowHeight, u);
   const double plotsWidth = tables.width > 0 ? width - tables.width - u(kTableGap) : width;
-  const Columns c = ColumnsOf(studies, plotsWidth, annualHeight, bands.rowHeight, fit, kShares, u);
+  const Columns c =
+      ColumnsOf(studies, plotsWidth, annualHeight, bands.rowHeight, fit,
+                SharesFor(studies, plotsWidth, annualHeight, bands.rowHeight, fit, u), u);
   std::vector<Panel> panels(5);
   Panel& annual = panels[PanelIndex(PlacementPanel::annual)];
   annual.vertical = c.annualLoads;
