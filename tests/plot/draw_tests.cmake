@@ -2,8 +2,9 @@
 loadgraph_test(plot_layout_tests ${CMAKE_CURRENT_LIST_DIR}/layout_tests.cpp
                                   ${CMAKE_CURRENT_LIST_DIR}/placement_page_tests.cpp
                                   ${CMAKE_CURRENT_LIST_DIR}/axes_tests.cpp
-                                  ${CMAKE_CURRENT_LIST_DIR}/level_areas_tests.cpp)
-target_link_libraries(plot_layout_tests PRIVATE loadgraph_plot_layout)
+                                  ${CMAKE_CURRENT_LIST_DIR}/level_areas_tests.cpp
+                                  ${CMAKE_CURRENT_LIST_DIR}/footer_tests.cpp)
+target_link_libraries(plot_layout_tests PRIVATE loadgraph_plot_layout loadgraph_install_command)
 
 loadgraph_test(plot_draw_tests ${CMAKE_CURRENT_LIST_DIR}/draw_tests.cpp
                                 ${CMAKE_CURRENT_LIST_DIR}/fontconfig_leaks.cpp)
