@@ -56,21 +56,26 @@ std::string Field(const fs::path& deb, const char* name) {
   return result.out;
 }
 
-// The program named as its package, with its manual page and documents.
-void ExpectExactlyTheProgramAndItsDocuments(const fs::path& deb, const std::string& program) {
-  const std::vector<std::string> expected{
+// The program named as its package, with its manual page and documents,
+// and the folders and files of `libraries` under usr/lib.
+void ExpectExactlyTheProgramAndItsDocuments(const fs::path& deb, const std::string& program,
+                                            const std::vector<std::string>& libraries = {}) {
+  std::vector<std::string> expected{
       "./usr/",
       "./usr/bin/",
       "./usr/bin/" + program,
-      "./usr/share/",
-      "./usr/share/doc/",
-      "./usr/share/doc/" + program + "/",
-      "./usr/share/doc/" + program + "/changelog.gz",
-      "./usr/share/doc/" + program + "/copyright",
-      "./usr/share/man/",
-      "./usr/share/man/man1/",
-      "./usr/share/man/man1/" + program + ".1.gz",
   };
+  for (const std::string& library : libraries) expected.push_back("./usr/lib/" + library);
+  expected.insert(expected.end(), {
+                                      "./usr/share/",
+                                      "./usr/share/doc/",
+                                      "./usr/share/doc/" + program + "/",
+                                      "./usr/share/doc/" + program + "/changelog.gz",
+                                      "./usr/share/doc/" + program + "/copyright",
+                                      "./usr/share/man/",
+                                      "./usr/share/man/man1/",
+                                      "./usr/share/man/man1/" + program + ".1.gz",
+                                  });
   EXPECT_EQ(Members(deb), expected);
 }
 
@@ -142,8 +147,9 @@ std::vector<std::string> LintianComplaints(const fs::path& deb,
 }
 
 // loadgraph-plot draws with cairo and pango, writes PNG with libpng and
-// workbooks with libxlsxwriter, found by dpkg-shlibdeps, and draws with the
-// DejaVu fonts; it reads reports of loadgraph, but needs no loadgraph to do
+// workbooks with libxlsxwriter (which its module links), found by
+// dpkg-shlibdeps, and draws with the DejaVu fonts; the C++ runtime is
+// linked in. It reads reports of loadgraph, but needs no loadgraph to do
 // so.
 void ExpectPlotControlFields(const fs::path& deb) {
   ExpectCommonFields(deb, "loadgraph-plot");
@@ -153,9 +159,10 @@ void ExpectPlotControlFields(const fs::path& deb) {
   const std::string depends = Field(deb, "Depends");
   for (const char* library :
        {"libc6 (>= ", "libcairo2 (>= ", "libpango-1.0-0 (>= ", "libpangocairo-1.0-0 (>= ",
-        "libpng16-16 (>= ", "libxlsxwriter4 (>= ", "libstdc++6 (>= "}) {
+        "libpng16-16 (>= ", "libxlsxwriter4 (>= "}) {
     EXPECT_NE(depends.find(library), std::string::npos) << library << " in " << depends;
   }
+  EXPECT_EQ(depends.find("libstdc++"), std::string::npos) << depends;
   EXPECT_EQ(depends.find("loadgraph"), std::string::npos) << depends;
 }
 
@@ -180,8 +187,16 @@ TEST(PackageTest, DebianPackagesAreCompleteAndLintianClean) {
   ExpectControlFields(deb);
   if (LOADGRAPH_PLOT_BUILT) {
     const fs::path plot = scratch.path() / DebName("loadgraph-plot");
-    ExpectExactlyTheProgramAndItsDocuments(plot, "loadgraph-plot");
+    ExpectExactlyTheProgramAndItsDocuments(
+        plot, "loadgraph-plot",
+        {"", "loadgraph-plot/", "loadgraph-plot/modules/", "loadgraph-plot/modules/xlsx.so"});
     ExpectDocumentsUnpackToTheSource(plot, "loadgraph-plot", scratch.path());
+    // The packaged program loads the packaged module: its path, padded to
+    // the size of its section, is in the program instead of the build's.
+    const std::string program =
+        ReadFile(scratch.path() / "unpacked-loadgraph-plot/usr/bin/loadgraph-plot");
+    EXPECT_NE(program.find("/usr/lib/loadgraph-plot/modules/xlsx.so    "), std::string::npos);
+    EXPECT_EQ(program.find((BuildDir() / "src/plot/workbook/xlsx.so").string()), std::string::npos);
     if (!LOADGRAPH_SANITIZED) ExpectPlotControlFields(plot);
     // loadgraph-plot is built with the same flags, but its own code makes no
     // C library call that a fortified form would check (its reads and copies
