@@ -164,16 +164,19 @@ int RefuseRepeat(const AnswerOption& option) {
 // The option an argument is, with `value` at its text after "=" when it has
 // one, or nullptr when the argument is no option.
 const AnswerOption* OptionOf(const char* argument, const char*& value) {
-  const std::string_view text(argument);
+  const std::size_t length = std::strlen(argument);
   for (const AnswerOption& option : kAnswerOptions) {
-    if (!text.starts_with(option.name)) continue;
-    const std::string_view rest = text.substr(option.name.size());
-    if (rest.empty()) {
+    // Compared bytewise: string_view's starts_with and substr may throw, and
+    // would link the library's exceptions into a program that has none.
+    const std::size_t size = option.name.size();
+    if (length < size || std::memcmp(argument, option.name.data(), size) != 0) continue;
+    const char next = argument[size];
+    if (next == '\0') {
       value = nullptr;
       return &option;
     }
-    if (rest.front() == '=') {
-      value = argument + option.name.size() + 1;
+    if (next == '=') {
+      value = argument + size + 1;
       return &option;
     }
   }
