@@ -37,8 +37,11 @@ ssize_t SystemWrite(int fd, const void* buffer, std::size_t length) {
   return ::write(fd, buffer, length);
 }
 
+// The calls of one kind go through one entry of the C library: each other
+// entry would be bound at its first call, which costs a run more than the
+// call itself.
 int SystemOpen(const char* path, int flags, mode_t mode) {
-  return ::open(path, flags, mode);
+  return ::openat(AT_FDCWD, path, flags, mode);
 }
 
 int SystemClose(int fd) {
@@ -50,15 +53,15 @@ int SystemFtruncate(int fd, off_t length) {
 }
 
 int SystemFstat(int fd, struct stat* status) {
-  return ::fstat(fd, status);
+  return ::fstatat(fd, "", status, AT_EMPTY_PATH);
 }
 
 int SystemStat(const char* path, struct stat* status) {
-  return ::stat(path, status);
+  return ::fstatat(AT_FDCWD, path, status, 0);
 }
 
 int SystemLstat(const char* path, struct stat* status) {
-  return ::lstat(path, status);
+  return ::fstatat(AT_FDCWD, path, status, AT_SYMLINK_NOFOLLOW);
 }
 
 int SystemUnlink(const char* path) {
@@ -164,14 +167,23 @@ int SystemPipe2(int ends[2], int flags) {
   return ::pipe2(ends, flags);
 }
 
+// Ignores the signal; true when it was ignored already.
+bool IgnoreSignal(int signal) {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;  // no mask: no handler runs
+  struct sigaction found {};
+  ::sigaction(signal, &ignore, &found);
+  return found.sa_handler == SIG_IGN && (found.sa_flags & SA_SIGINFO) == 0;
+}
+
 void SystemIgnoreBrokenPipe() {
-  ::signal(SIGPIPE, SIG_IGN);
+  IgnoreSignal(SIGPIPE);
 }
 
 void SystemIgnoreFileSizeSignal() {
   if (gFileSizeSignalTaken) return;
   gFileSizeSignalTaken = true;
-  gFileSizeSignalIgnoredAtStart = ::signal(SIGXFSZ, SIG_IGN) == SIG_IGN;
+  gFileSizeSignalIgnoredAtStart = IgnoreSignal(SIGXFSZ);
 }
 
 const char* SystemLocaleCodeset() {

@@ -212,7 +212,8 @@ UnitChannel& ConnectUnitTo(std::int16_t unit, const char* name, std::size_t leng
   connection.name[connection.length] = '\0';
   UnitEntry* entry = FreeEntry();
   if (entry == nullptr) Refuse(connection, kUnitTableFull);
-  if (std::memchr(connection.name, '\0', connection.length) != nullptr) {
+  // A zero byte ends the name before its length.
+  if (strnlen(connection.name, connection.length) != connection.length) {
     Refuse(connection, kZeroByteInName);
   }
   const ChannelKind kind =
