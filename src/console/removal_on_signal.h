@@ -50,9 +50,10 @@ void ForgetRemoval(int slot);
 void ForgetRemovalBeforeExit(int slot);
 
 // For a file whose name the system makes with it (mkostemp, mkdtemp), which
-// cannot be noted before it exists: the signals a note catches are held
-// back from before the file is made until it is noted, and then take
-// effect. Hold returns the mask to put back with Release.
+// cannot be noted before it exists: the signals a note catches (with every
+// other signal that can be held, in one call) are held back from before the
+// file is made until it is noted, and then take effect. Hold returns the
+// mask to put back with Release.
 sigset_t HoldEndingSignals();
 void ReleaseEndingSignals(const sigset_t& saved);
 

@@ -5,8 +5,8 @@
 #include <signal.h>
 #include <spawn.h>
 #include <stdio.h>
-#include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,8 +17,6 @@
 
 #include "console/internal_error.h"
 #include "console/write_all.h"
-
-extern char** environ;
 
 namespace loadgraph {
 namespace {
@@ -80,8 +78,12 @@ char* SystemRealpath(const char* path, char* resolved) {
   return ::realpath(path, resolved);
 }
 
+// getrandom and renameat2 are asked of the kernel through syscall: their
+// own entries in the C library are of versions of their own, which the
+// loader checks at every start of the program, whether a run calls them or
+// not. The calls are the same.
 ssize_t SystemGetrandom(void* buffer, std::size_t length) {
-  return ::getrandom(buffer, length, 0);
+  return ::syscall(SYS_getrandom, buffer, length, 0);
 }
 
 int SystemFchmod(int fd, mode_t mode) {
@@ -103,7 +105,7 @@ int SystemRenameat(int fromFolder, const char* from, int toFolder, const char* t
 // One call where the file system knows it; else a second name linked and
 // the first removed, which a name taken meanwhile refuses as well.
 int SystemRenameNoReplace(int folder, const char* from, const char* to) {
-  if (::renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0) return 0;
+  if (::syscall(SYS_renameat2, folder, from, folder, to, RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return -1;
   if (::linkat(folder, from, folder, to, 0) != 0) return -1;
   ::unlinkat(folder, from, 0);
@@ -129,7 +131,7 @@ int SystemIsatty(int fd) {
 // The print command is found on PATH and started without a shell and with
 // no word of the user's on its command line. Its standard output goes to
 // standard error, so that what it says never mixes with the screen's records.
-int SystemSpawnPrinter(pid_t* pid, int inputFd) {
+int SystemSpawnPrinter(pid_t* pid, int inputFd, char** environment) {
   posix_spawn_file_actions_t actions;
   posix_spawnattr_t attributes;
   int failure = posix_spawn_file_actions_init(&actions);
@@ -153,7 +155,11 @@ int SystemSpawnPrinter(pid_t* pid, int inputFd) {
   char titleOption[] = "-t";
   char title[] = "loadgraph";
   char* arguments[] = {command, titleOption, title, nullptr};
-  if (failure == 0) failure = posix_spawnp(pid, command, &actions, &attributes, arguments, environ);
+  char* none[] = {nullptr};
+  if (failure == 0) {
+    failure = posix_spawnp(pid, command, &actions, &attributes, arguments,
+                           environment != nullptr ? environment : none);
+  }
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   return failure;

@@ -71,7 +71,7 @@ void StartPrinter(const Connection& connection, UnitChannel& channel) {
   int ends[2];
   if (gPlatform.pipe2(ends, O_CLOEXEC) != 0) Refuse(connection, OpenFailure(errno));
   pid_t pid = 0;
-  const int failure = gPlatform.spawnPrinter(&pid, ends[0]);
+  const int failure = gPlatform.spawnPrinter(&pid, ends[0], Console().environment);
   gPlatform.close(ends[0]);
   if (failure != 0) {
     gPlatform.close(ends[1]);
