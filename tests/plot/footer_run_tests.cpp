@@ -23,9 +23,11 @@ struct Drawn {
 Drawn Draw(const ScratchDir& dir, const std::string& format, const std::vector<std::string>& env) {
   const std::string picture = dir.File("page." + format);
   std::filesystem::remove(picture);
+  std::vector<std::string> environment = RunEnvironment();
+  environment.insert(environment.end(), env.begin(), env.end());
   Drawn drawn{
       RunCommand({PlotProgram(), dir.File("study.txt"), "-o", picture, "--plant", "ГЭС:8000:30"},
-                 "", env),
+                 "", environment),
       ReadFile(picture)};
   return drawn;
 }
@@ -61,8 +63,10 @@ TEST(FooterRun, AnEpochThatIsNoDateIsRefused) {
     EXPECT_TRUE(drawn.bytes.empty());
   }
   // Tables and the summary have no footer, and no date to read.
-  const CommandResult csv = RunCommand({PlotProgram(), dir.File("study.txt"), "--table", "day"}, "",
-                                       {"SOURCE_DATE_EPOCH=yesterday"});
+  std::vector<std::string> environment = RunEnvironment();
+  environment.push_back("SOURCE_DATE_EPOCH=yesterday");
+  const CommandResult csv =
+      RunCommand({PlotProgram(), dir.File("study.txt"), "--table", "day"}, "", environment);
   EXPECT_EQ(csv.exitStatus, 0) << csv.err;
 }
 

@@ -101,6 +101,10 @@ CommandResult RunIn(const fs::path& folder, const std::string& program,
 
 }  // namespace
 
+std::vector<std::string> RunEnvironment() {
+  return Environment();
+}
+
 CommandResult RunPlot(const fs::path& folder, const std::vector<std::string>& args,
                       const std::string& input) {
   return RunIn(folder, PlotProgram(), args, input);

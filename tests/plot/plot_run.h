@@ -56,6 +56,11 @@ int Mode(const std::filesystem::path& path);
 // at the first one, or make each return 0.
 enum class WriteShim { none, stop, zero };
 
+// The environment every run of the companions gets (the path of the
+// programs for scripts, and under LeakSanitizer the suppressions of what
+// fontconfig keeps to the end), for a test that adds its own variables.
+std::vector<std::string> RunEnvironment();
+
 // loadgraph-plot with these arguments, in `folder` as working directory.
 CommandResult RunPlot(const std::filesystem::path& folder, const std::vector<std::string>& args,
                       const std::string& input = "");
