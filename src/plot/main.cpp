@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "plot/cli/command_line.h"
-#include "plot/cli/output_file.h"
 #include "plot/draw/picture.h"
+#include "plot/files/output_file.h"
 #include "plot/read/plot_error.h"
 #include "plot/read/report_reader.h"
 #include "plot/read/shown_text.h"

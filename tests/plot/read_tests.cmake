@@ -1,5 +1,5 @@
 # Tests of the reader of reports, the CSV and summary tables, the command
-# line and the safe writing of the output.
+# line, and the safety of the output on the program itself.
 
 # The study that the reader takes from a report, printed exactly.
 add_executable(plot-study-values ${CMAKE_CURRENT_LIST_DIR}/tools/study_values.cpp)
@@ -41,12 +41,6 @@ loadgraph_test(plot_parts_tests
   ${CMAKE_CURRENT_LIST_DIR}/command_line_tests.cpp)
 target_link_libraries(plot_parts_tests PRIVATE loadgraph_plot_cli loadgraph_plot_tables
                                                loadgraph_plot_read loadgraph_plot_test_run)
-
-# The output and the workbook's private file with their system calls
-# failing one at a time, in process.
-loadgraph_test(plot_file_calls_tests ${CMAKE_CURRENT_LIST_DIR}/file_calls_tests.cpp)
-target_link_libraries(plot_file_calls_tests PRIVATE loadgraph_plot_cli loadgraph_plot_workbook
-                                                    loadgraph_plot_files loadgraph_plot_test_run)
 
 # Bad reports and the safety of the output, on the program itself.
 loadgraph_test(plot_run_tests

@@ -1,4 +1,4 @@
-#include "plot/cli/output_file.h"
+#include "plot/files/output_file.h"
 
 #include <fcntl.h>
 #include <limits.h>

@@ -1,4 +1,4 @@
-#include "plot/workbook/private_file.h"
+#include "plot/files/private_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "plot/cli/output_file.h"
 #include "plot/files/file_calls.h"
+#include "plot/files/output_file.h"
+#include "plot/files/private_file.h"
 #include "plot/plot_run.h"
 #include "plot/read/plot_error.h"
-#include "plot/workbook/private_file.h"
 
 namespace loadgraph::plot {
 namespace {
