@@ -67,8 +67,8 @@ bool IsDescriptorFolder(const std::string& folder) {
   if (folder == "/dev/fd" || folder == "/proc/self/fd") return true;
   struct stat reached;
   struct stat own;
-  return stat(folder.c_str(), &reached) == 0 && stat("/proc/self/fd", &own) == 0 &&
-         SameFile(reached, own);
+  return gFileCalls.stat(folder.c_str(), &reached) == 0 &&
+         gFileCalls.stat("/proc/self/fd", &own) == 0 && SameFile(reached, own);
 }
 
 // What `path` stands for once symbolic links in its last component are
@@ -89,9 +89,11 @@ Resolved Resolve(const std::string& path) {
     const std::optional<int> descriptor = DescriptorNumber(BaseOf(name));
     if (descriptor && IsDescriptorFolder(DirectoryOf(name))) return {descriptor, name};
     struct stat status;
-    if (lstat(name.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return {std::nullopt, name};
+    if (gFileCalls.lstat(name.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+      return {std::nullopt, name};
+    }
     char target[PATH_MAX];
-    const ssize_t length = readlink(name.c_str(), target, sizeof target);
+    const ssize_t length = gFileCalls.readlink(name.c_str(), target, sizeof target);
     if (length < 0) Fail(path, "cannot follow the link", errno);
     if (static_cast<std::size_t>(length) == sizeof target) {
       Fail(path, "cannot follow the link", ENAMETOOLONG);
@@ -183,7 +185,7 @@ void TakeOwnerAndMode(int fd, const struct stat* existing) {
 
 void ReplaceRegularFile(const std::string& path, const std::string& final,
                         const struct stat* existing, std::string_view bytes) {
-  if (existing != nullptr && faccessat(AT_FDCWD, final.c_str(), W_OK, AT_EACCESS) != 0) {
+  if (existing != nullptr && gFileCalls.faccessat(AT_FDCWD, final.c_str(), W_OK, AT_EACCESS) != 0) {
     Fail(path, "cannot write", errno);
   }
   // A short name of its own: the output's name with more letters would be
@@ -225,12 +227,12 @@ void WriteInPlace(const std::string& path, int flags, std::string_view bytes) {
 
 void WriteOutputFile(const std::string& path, std::string_view bytes) {
   struct stat existing;
-  if (stat(path.c_str(), &existing) != 0) {
+  if (gFileCalls.stat(path.c_str(), &existing) != 0) {
     if (errno != ENOENT) Fail(path, "cannot write", errno);
     // A link to nothing is not followed to make a file where it points,
     // perhaps in another folder.
     struct stat link;
-    if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    if (gFileCalls.lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
       throw PlotError(ShownText(path) +
                       ": cannot write: the name is a symbolic link to a file that does not exist");
     }
@@ -242,7 +244,7 @@ void WriteOutputFile(const std::string& path, std::string_view bytes) {
   if (!S_ISREG(existing.st_mode)) return WriteInPlace(path, 0, bytes);
   const std::string final = Resolve(path).final;
   struct stat named;
-  if (lstat(final.c_str(), &named) == 0 && SameFile(named, existing)) {
+  if (gFileCalls.lstat(final.c_str(), &named) == 0 && SameFile(named, existing)) {
     return ReplaceRegularFile(path, final, &existing, bytes);
   }
   // A file reached through a link of /proc that names no path of its own
@@ -257,7 +259,7 @@ void WriteOutputFile(const std::string& path, std::string_view bytes) {
 OutputTarget TargetOf(const std::string& path) {
   if (const std::optional<int> descriptor = Resolve(path).descriptor) return {path, *descriptor};
   struct stat named;
-  if (stat(path.c_str(), &named) == 0) {
+  if (gFileCalls.stat(path.c_str(), &named) == 0) {
     for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) {
       struct stat open;
       if (fstat(stream, &open) == 0 && SameFile(open, named)) return {path, stream};
@@ -285,12 +287,12 @@ void RefuseAnInput(const OutputTarget& target, const std::vector<std::string>& r
                    std::string_view noun) {
   struct stat output;
   const int found = target.descriptor >= 0 ? fstat(target.descriptor, &output)
-                                           : stat(target.name.c_str(), &output);
+                                           : gFileCalls.stat(target.name.c_str(), &output);
   if (found != 0 || S_ISCHR(output.st_mode) || S_ISSOCK(output.st_mode)) return;
   for (const std::string& report : reports) {
     const bool standard = report == "-";
     struct stat input;
-    if ((standard ? fstat(STDIN_FILENO, &input) : stat(report.c_str(), &input)) == 0 &&
+    if ((standard ? fstat(STDIN_FILENO, &input) : gFileCalls.stat(report.c_str(), &input)) == 0 &&
         SameFile(input, output)) {
       throw PlotError(ShownText(target.name) + ": cannot write over the " + std::string(noun) +
                       " " + (standard ? std::string("on standard input") : ShownText(report)) +

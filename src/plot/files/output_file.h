@@ -8,6 +8,7 @@
 namespace loadgraph::plot {
 
 // Whether standard output is a terminal, where a picture has no place.
+// (isatty, not through FileCalls: tests run the program on a pseudo-terminal.)
 bool StandardOutputIsTerminal();
 
 // Throws PlotError "standard output is a terminal: name the WHAT's file

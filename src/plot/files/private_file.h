@@ -15,7 +15,8 @@ struct WorkbookError : std::runtime_error {
 // writes only to a file it opens by name. Nobody else can open, replace or
 // link the file. Both are removed when it ends, and by a signal that ends
 // the run while they exist (console/removal_on_signal.h). Throws
-// WorkbookError naming the folder when either cannot be made.
+// WorkbookError naming the folder when either cannot be made. ($TMPDIR is
+// read with getenv, not through FileCalls: a test sets the environment.)
 class PrivateFile {
  public:
   PrivateFile();

@@ -92,6 +92,19 @@ int FailFchown(int, uid_t owner, gid_t) {
   return -1;
 }
 
+int FailStat(const char*, struct stat*) {
+  errno = EACCES;
+  return -1;
+}
+ssize_t FailReadlink(const char*, char*, std::size_t) {
+  errno = EIO;
+  return -1;
+}
+int RefuseAccess(int, const char*, int, int) {
+  errno = EACCES;
+  return -1;
+}
+
 // The message of the failure, or "" when there is none.
 std::string Failure(const OutputTarget& target, const std::string& bytes) {
   try {
@@ -174,6 +187,36 @@ TEST_F(FileCallFailures, ARemovalThatFailsNamesTheTemporaryFileLeftBehind) {
     EXPECT_EQ(message, output + messages[i] + "; cannot remove the temporary file " + left +
                            ": Permission denied");
     fs::remove(left);
+  }
+}
+
+// The looks at the output's name before a byte is written: a failure of
+// any of them (a folder on the way that root may search, a link that cannot
+// be read) stops the run with the old file as it was and nothing beside it.
+TEST_F(FileCallFailures, AFailingLookAtTheNameLeavesTheOldFile) {
+  const std::string link = scratch.File("link.csv");
+  fs::create_symlink("out.csv", link);
+  const struct {
+    const char* step;
+    Breakage breakIt;
+    std::string name;
+    std::string message;  // behind the name
+  } cases[] = {
+      {"stat", [](FileCalls& c) { c.stat = FailStat; }, output,
+       ": cannot write: Permission denied"},
+      {"readlink", [](FileCalls& c) { c.readlink = FailReadlink; }, link,
+       ": cannot follow the link: Input/output error"},
+      {"faccessat", [](FileCalls& c) { c.faccessat = RefuseAccess; }, output,
+       ": cannot write: Permission denied"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    WriteFile(output, "old\n");
+    c.breakIt(gFileCalls);
+    EXPECT_EQ(Failure({c.name, -1}, bytes), c.name + c.message);
+    gFileCalls = kSystemFileCalls;
+    EXPECT_EQ(ReadFile(output), "old\n");
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"link.csv", "out.csv"}));
   }
 }
 
