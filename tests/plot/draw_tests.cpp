@@ -34,9 +34,9 @@
 #include "plot/layout/page_style.h"
 #include "plot/page_pixels.h"
 #include "plot/page_values.h"
+#include "plot/placed/placed_studies.h"
 #include "plot/plot_studies.h"
 #include "plot/required_tool.h"
-#include "plot/tables/placed_studies.h"
 #include "support/scratch.h"
 
 // Under LeakSanitizer: fontconfig keeps the patterns of the fonts that pango

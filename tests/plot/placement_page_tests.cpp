@@ -16,8 +16,8 @@
 #include "plot/layout/layout.h"
 #include "plot/layout/page_style.h"
 #include "plot/page_values.h"
+#include "plot/placed/placed_studies.h"
 #include "plot/plot_studies.h"
-#include "plot/tables/placed_studies.h"
 
 namespace loadgraph::plot {
 namespace {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "plan/calendar.h"
+#include "plot/placed/planned_studies.h"
 #include "plot/recover/model_limits.h"
 #include "plot/recover/recovery.h"
-#include "plot/tables/planned_studies.h"
 
 namespace loadgraph::plot::test {
 

@@ -8,8 +8,8 @@
 #include "plot/layout/axes.h"
 #include "plot/layout/curves.h"
 #include "plot/layout/page_items.h"
+#include "plot/placed/placed_studies.h"
 #include "plot/read/study.h"
-#include "plot/tables/placed_studies.h"
 
 namespace loadgraph::plot {
 

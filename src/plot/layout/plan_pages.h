@@ -11,7 +11,7 @@
 
 #include "plot/layout/layout.h"
 #include "plot/layout/page_style.h"
-#include "plot/tables/planned_studies.h"
+#include "plot/placed/planned_studies.h"
 
 namespace loadgraph::plot {
 

@@ -1,7 +1,6 @@
-#include "plot/tables/placed_studies.h"
+#include "plot/placed/placed_studies.h"
 
 #include "plan/finite_figures.h"
-#include "plan/rounding.h"
 #include "plot/read/plot_error.h"
 #include "plot/read/report_file.h"
 
@@ -77,18 +76,6 @@ std::vector<PlacedStudy> PlaceStudies(std::span<const Study> studies,
     placed.push_back(std::move(days));
   }
   return placed;
-}
-
-TableNumber PlacedPower(double megawatts) {
-  return {plan::RoundedPower(megawatts), 1};
-}
-
-TableNumber PlacedEnergy(double thousandMWh) {
-  return {plan::RoundedEnergy(thousandMWh), 3};
-}
-
-TableNumber PlacedRatio(double ratio) {
-  return {ratio, 3};
 }
 
 }  // namespace loadgraph::plot

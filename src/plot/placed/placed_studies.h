@@ -11,7 +11,6 @@
 #include "plan/placement_options.h"
 #include "plan/zones.h"
 #include "plot/read/study.h"
-#include "plot/tables/table.h"
 
 namespace loadgraph::plot {
 
@@ -60,15 +59,5 @@ inline constexpr const char* kNothingToShave = "nothing to shave";
 std::vector<PlacedStudy> PlaceStudies(std::span<const Study> studies,
                                       const plan::PlacementOptions& options,
                                       std::vector<std::string>& warnings);
-
-// A figure of the placement as its tables and summary lines hold it: rounded
-// to 1e-6 MW or 1e-9 thousand MWh, and shown (in a sheet, in the text
-// summary) with one decimal or three, as the summary shows a day's mean
-// load and its energy.
-TableNumber PlacedPower(double megawatts);
-TableNumber PlacedEnergy(double thousandMWh);
-// A ratio (an efficiency, the thermal minimum to maximum) as it is, shown
-// with three decimals.
-TableNumber PlacedRatio(double ratio);
 
 }  // namespace loadgraph::plot

@@ -1,6 +1,4 @@
-#include "plot/tables/planned_studies.h"
-
-#include "plan/rounding.h"
+#include "plot/placed/planned_studies.h"
 
 namespace loadgraph::plot {
 namespace {
@@ -35,15 +33,6 @@ PlannedStudy PlanStudy(const Study& study, bool coefficientsExtended,
   planned.balance = plan::BalanceYear(planned.year, planned.placed, terms.reserve, terms.thermal);
   planned.energies = plan::YearEnergiesOf(planned.year, planned.placed, planned.plants);
   return planned;
-}
-
-// A factor and hours of use are rounded with the step of an energy's, 1e-9.
-TableNumber PlannedFactor(double value) {
-  return {plan::RoundedEnergy(value), 3};
-}
-
-TableNumber PlannedHours(double hours) {
-  return {plan::RoundedEnergy(hours), 1};
 }
 
 }  // namespace loadgraph::plot

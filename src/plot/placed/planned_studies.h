@@ -10,7 +10,6 @@
 #include "plan/year.h"
 #include "plan/year_plants.h"
 #include "plot/read/study.h"
-#include "plot/tables/table.h"
 
 namespace loadgraph::plot {
 
@@ -43,10 +42,5 @@ plan::StudyFigures FiguresOf(const Study& study, bool coefficientsExtended);
 // warnings are in `year.warnings`.
 PlannedStudy PlanStudy(const Study& study, bool coefficientsExtended,
                        std::vector<plan::PlanPlant> plants, const PlanTerms& terms);
-
-// A figure of the plan as its tables hold it: a load rounded to 1e-6 MW, an
-// energy to 1e-9 thousand MWh, and a factor or hours of use to 1e-9.
-TableNumber PlannedFactor(double value);
-TableNumber PlannedHours(double hours);
 
 }  // namespace loadgraph::plot

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "plot/tables/placed_figures.h"
+
 namespace loadgraph::plot {
 namespace {
 
