@@ -12,6 +12,7 @@
 
 #include "plan_cli/command_line.h"
 #include "plan_cli/example_plan.h"
+#include "plan_cli/help_text.h"
 #include "plan_cli/plan_file.h"
 #include "plan_cli/plan_studies.h"
 #include "plot/draw/plan_picture.h"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "plot/cli/command_line.h"
+#include "plot/cli/help_text.h"
 #include "plot/draw/picture.h"
 #include "plot/files/output_file.h"
 #include "plot/placed/placed_studies.h"

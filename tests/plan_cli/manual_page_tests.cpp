@@ -9,6 +9,7 @@
 
 #include "plan_cli/command_line.h"
 #include "plan_cli/example_plan.h"
+#include "plan_cli/help_text.h"
 #include "plot/plot_run.h"
 
 namespace loadgraph::plot::testing {

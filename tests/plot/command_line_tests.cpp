@@ -6,6 +6,7 @@
 
 #include "plot/cli/command_line.h"
 #include "plot/layout/layout.h"
+#include "plot/layout/placement_page.h"
 #include "plot/read/plot_error.h"
 
 namespace loadgraph::plot {

@@ -32,6 +32,7 @@
 #include "plot/draw/png_file.h"
 #include "plot/layout/layout.h"
 #include "plot/layout/page_style.h"
+#include "plot/layout/placement_page.h"
 #include "plot/page_pixels.h"
 #include "plot/page_values.h"
 #include "plot/placed/placed_studies.h"

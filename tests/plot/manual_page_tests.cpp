@@ -7,9 +7,11 @@
 #include <sstream>
 
 #include "plot/cli/command_line.h"
+#include "plot/cli/help_text.h"
 #include "plot/cli/placement_arguments.h"
 #include "plot/draw/page_text.h"
 #include "plot/layout/layout.h"
+#include "plot/layout/placement_page.h"
 #include "plot/plot_run.h"
 #include "plot/plot_studies.h"
 #include "plot/read/report_reader.h"

@@ -15,6 +15,7 @@
 
 #include "plot/layout/layout.h"
 #include "plot/layout/page_style.h"
+#include "plot/layout/placement_page.h"
 #include "plot/page_values.h"
 #include "plot/placed/placed_studies.h"
 #include "plot/plot_studies.h"

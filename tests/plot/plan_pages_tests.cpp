@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "plan/year_warnings.h"
+#include "plot/layout/balance_page.h"
 #include "plot/layout/page_style.h"
 #include "plot/layout/plan_pages.h"
+#include "plot/layout/year_page.h"
 #include "plot/page_values.h"
 #include "plot/planned_study.h"
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "plot/draw/plan_picture.h"
+#include "plot/layout/year_page.h"
 #include "plot/page_pixels.h"
 #include "plot/page_values.h"
 #include "plot/planned_study.h"

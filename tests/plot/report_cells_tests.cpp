@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/utf8.h"
+#include "console/utf8_mended.h"
 #include "plot/read/plot_error.h"
 #include "plot/read/report_cells.h"
 #include "plot/read/report_text.h"

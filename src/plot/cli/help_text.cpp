@@ -1,4 +1,4 @@
-#include "plot/cli/command_line.h"
+#include "plot/cli/help_text.h"
 
 namespace loadgraph::plot {
 
