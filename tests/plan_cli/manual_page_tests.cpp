@@ -10,7 +10,7 @@
 #include "plan_cli/command_line.h"
 #include "plan_cli/example_plan.h"
 #include "plan_cli/help_text.h"
-#include "plot/plot_run.h"
+#include "support/plot/plot_run.h"
 
 namespace loadgraph::plot::testing {
 namespace {

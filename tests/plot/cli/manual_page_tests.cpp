@@ -12,12 +12,12 @@
 #include "plot/draw/page_text.h"
 #include "plot/layout/layout.h"
 #include "plot/layout/placement_page.h"
-#include "plot/plot_run.h"
-#include "plot/plot_studies.h"
 #include "plot/read/report_reader.h"
 #include "plot/tables/csv_table.h"
 #include "plot/tables/placement_tables.h"
 #include "plot/tables/summary.h"
+#include "support/plot/plot_run.h"
+#include "support/plot/plot_studies.h"
 
 namespace loadgraph::plot::testing {
 namespace {

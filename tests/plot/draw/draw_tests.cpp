@@ -27,17 +27,17 @@
 #include <vector>
 
 #include "plot/draw/draw_page.h"
+#include "plot/draw/page_pixels.h"
 #include "plot/draw/page_text.h"
 #include "plot/draw/picture.h"
 #include "plot/draw/png_file.h"
 #include "plot/layout/layout.h"
 #include "plot/layout/page_style.h"
 #include "plot/layout/placement_page.h"
-#include "plot/page_pixels.h"
-#include "plot/page_values.h"
 #include "plot/placed/placed_studies.h"
-#include "plot/plot_studies.h"
-#include "plot/required_tool.h"
+#include "support/plot/page_values.h"
+#include "support/plot/plot_studies.h"
+#include "support/plot/required_tool.h"
 #include "support/scratch.h"
 
 // Under LeakSanitizer: fontconfig keeps the patterns of the fonts that pango

@@ -8,13 +8,13 @@
 #include <cstdint>
 #include <string>
 
+#include "plot/draw/page_pixels.h"
 #include "plot/draw/plan_picture.h"
 #include "plot/layout/year_page.h"
-#include "plot/page_pixels.h"
-#include "plot/page_values.h"
-#include "plot/planned_study.h"
-#include "plot/required_tool.h"
 #include "support/child_process.h"
+#include "support/plot/page_values.h"
+#include "support/plot/planned_study.h"
+#include "support/plot/required_tool.h"
 #include "support/scratch.h"
 
 namespace loadgraph::plot {

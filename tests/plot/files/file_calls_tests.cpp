@@ -17,8 +17,8 @@
 #include "plot/files/file_calls.h"
 #include "plot/files/output_file.h"
 #include "plot/files/private_file.h"
-#include "plot/plot_run.h"
 #include "plot/read/plot_error.h"
+#include "support/plot/plot_run.h"
 
 namespace loadgraph::plot {
 namespace {

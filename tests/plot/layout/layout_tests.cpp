@@ -13,8 +13,8 @@
 #include "plot/layout/keys.h"
 #include "plot/layout/layout.h"
 #include "plot/layout/page_style.h"
-#include "plot/page_values.h"
-#include "plot/plot_studies.h"
+#include "support/plot/page_values.h"
+#include "support/plot/plot_studies.h"
 
 namespace loadgraph::plot {
 namespace {

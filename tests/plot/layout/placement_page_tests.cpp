@@ -16,9 +16,9 @@
 #include "plot/layout/layout.h"
 #include "plot/layout/page_style.h"
 #include "plot/layout/placement_page.h"
-#include "plot/page_values.h"
 #include "plot/placed/placed_studies.h"
-#include "plot/plot_studies.h"
+#include "support/plot/page_values.h"
+#include "support/plot/plot_studies.h"
 
 namespace loadgraph::plot {
 namespace {

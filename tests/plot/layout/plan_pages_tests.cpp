@@ -17,8 +17,8 @@
 #include "plot/layout/page_style.h"
 #include "plot/layout/plan_pages.h"
 #include "plot/layout/year_page.h"
-#include "plot/page_values.h"
-#include "plot/planned_study.h"
+#include "support/plot/page_values.h"
+#include "support/plot/planned_study.h"
 
 namespace loadgraph::plot {
 namespace {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "plot/plot_run.h"
 #include "plot/read/number_text.h"
 #include "plot/read/report_reader.h"
 #include "plot/recover/model_limits.h"
 #include "plot/recover/study_names.h"
 #include "plot/tables/summary.h"
+#include "support/plot/plot_run.h"
 
 namespace loadgraph::plot {
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "calc/load_study.h"
-#include "plot/plot_run.h"
 #include "plot/read/report_reader.h"
 #include "plot/recover/recovery.h"
+#include "support/plot/plot_run.h"
 
 namespace loadgraph::plot {
 

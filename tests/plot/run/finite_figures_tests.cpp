@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "plot/plot_run.h"
-#include "plot/required_tool.h"
 #include "support/child_process.h"
+#include "support/plot/plot_run.h"
+#include "support/plot/required_tool.h"
 
 namespace loadgraph::plot::testing {
 namespace {

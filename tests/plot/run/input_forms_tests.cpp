@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "plot/plot_run.h"
+#include "support/plot/plot_run.h"
 
 namespace loadgraph::plot::testing {
 namespace {

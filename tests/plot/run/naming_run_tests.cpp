@@ -3,7 +3,7 @@
 // and the summary say, and the labels refused before anything is written.
 #include <gtest/gtest.h>
 
-#include "plot/plot_run.h"
+#include "support/plot/plot_run.h"
 
 namespace loadgraph::plot::testing {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "plot/plot_run.h"
+#include "support/plot/plot_run.h"
 
 namespace loadgraph::plot::testing {
 

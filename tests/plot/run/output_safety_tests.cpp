@@ -11,8 +11,8 @@
 #include <csignal>
 #include <thread>
 
-#include "plot/output_fixture.h"
-#include "plot/required_tool.h"
+#include "plot/run/output_fixture.h"
+#include "support/plot/required_tool.h"
 
 namespace loadgraph::plot::testing {
 namespace {

@@ -4,7 +4,7 @@
 // file of a report is refused before anything is read or written.
 #include <gtest/gtest.h>
 
-#include "plot/output_fixture.h"
+#include "plot/run/output_fixture.h"
 
 namespace loadgraph::plot::testing {
 namespace {

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "plot/plot_run.h"
-#include "plot/plot_studies.h"
-#include "plot/required_tool.h"
+#include "support/plot/plot_run.h"
+#include "support/plot/plot_studies.h"
+#include "support/plot/required_tool.h"
 
 namespace loadgraph::plot::testing {
 namespace {

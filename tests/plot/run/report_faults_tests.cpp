@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "plot/plot_run.h"
+#include "support/plot/plot_run.h"
 
 namespace loadgraph::plot::testing {
 namespace {

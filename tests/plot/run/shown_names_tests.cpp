@@ -9,8 +9,8 @@
 #include <cctype>
 #include <sstream>
 
-#include "plot/plot_run.h"
-#include "plot/required_tool.h"
+#include "support/plot/plot_run.h"
+#include "support/plot/required_tool.h"
 
 namespace loadgraph::plot::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <regex>
 #include <sstream>
 
-#include "plot/plot_run.h"
+#include "support/plot/plot_run.h"
 
 namespace loadgraph::plot::testing {
 namespace {

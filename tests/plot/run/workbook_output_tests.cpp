@@ -9,7 +9,7 @@
 
 #include <csignal>
 
-#include "plot/output_fixture.h"
+#include "plot/run/output_fixture.h"
 
 namespace loadgraph::plot::testing {
 namespace {

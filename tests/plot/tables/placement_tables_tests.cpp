@@ -8,8 +8,6 @@
 
 #include "console/utf8.h"
 #include "plot/cli/command_line.h"
-#include "plot/plot_run.h"
-#include "plot/plot_studies.h"
 #include "plot/read/plot_error.h"
 #include "plot/tables/csv_table.h"
 #include "plot/tables/placement_summary.h"
@@ -17,6 +15,8 @@
 #include "plot/tables/summary.h"
 #include "plot/tables/summary_text.h"
 #include "plot/workbook/workbook_sheets.h"
+#include "support/plot/plot_run.h"
+#include "support/plot/plot_studies.h"
 
 namespace loadgraph::plot {
 namespace {

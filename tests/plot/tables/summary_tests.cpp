@@ -6,10 +6,10 @@
 #include <sstream>
 
 #include "console/utf8.h"
-#include "plot/plot_run.h"
 #include "plot/read/report_reader.h"
 #include "plot/tables/summary.h"
 #include "plot/tables/summary_text.h"
+#include "support/plot/plot_run.h"
 
 namespace loadgraph::plot {
 namespace {

@@ -1,4 +1,4 @@
-#include "plot/plot_run.h"
+#include "support/plot/plot_run.h"
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -78,7 +78,7 @@ std::vector<std::string> Environment(WriteShim shim = WriteShim::none) {
   std::vector<std::string> env{
       "PLOT=" + PlotProgram(),
       "LSAN_OPTIONS=print_suppressions=0:suppressions=" +
-          (loadgraph::testing::SourceDir() / "tests/plot/lsan.supp").string()};
+          (loadgraph::testing::SourceDir() / "tests/support/plot/lsan.supp").string()};
   if (shim == WriteShim::none) return env;
   const char* asan = std::getenv("ASAN_OPTIONS");
   env.push_back("LD_PRELOAD=" + (loadgraph::testing::BuildDir() / "plot-write-shim.so").string());

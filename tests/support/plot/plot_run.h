@@ -51,7 +51,7 @@ std::string WithFields(const FieldText& text);
 // The permission bits of a file, or -1 when it does not exist.
 int Mode(const std::filesystem::path& path);
 
-// What the write shim (tests/plot/tools/write_shim.cpp) does to the
+// What the write shim (tests/support/plot/write_shim.cpp) does to the
 // program's writes to regular files: nothing (not loaded), stop the process
 // at the first one, or make each return 0.
 enum class WriteShim { none, stop, zero };
