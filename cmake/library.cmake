@@ -3,7 +3,7 @@
 # also writes a line of ${LOADGRAPH_LINKS_FILE}, which the layers test reads
 # to check every target's links against src/LAYERS, as it checks includes.
 #
-#   loadgraph_library(NAME [SOURCES file.cpp ...] [HEADERS file.h ...]
+#   loadgraph_library(NAME [MODULE] [SOURCES file.cpp ...] [HEADERS file.h ...]
 #                     [LINKS target ...] [PRIVATE_LINKS target ...])
 #   loadgraph_program(NAME [FOLDER folder] SOURCES file.cpp ... [LINKS target ...])
 #
@@ -14,7 +14,8 @@
 # library with sources, the headers it stands for are those of its sources
 # (a header and its source share a name) and the HEADERS given. A program
 # declared outside its folder (loadgraph, whose main.cpp is src/'s) names
-# it with FOLDER.
+# it with FOLDER. A MODULE is a shared object that a program loads with
+# dlopen and nothing links: its links are its own (PRIVATE_LINKS).
 set(LOADGRAPH_LINKS_FILE ${PROJECT_BINARY_DIR}/loadgraph-links.txt)
 file(WRITE ${LOADGRAPH_LINKS_FILE}
      "# target folder headers=... links=..., written by cmake/library.cmake\n")
@@ -30,11 +31,18 @@ endfunction()
 
 # Notes the target's line: its folder, the headers it stands for and the
 # project's libraries it links (another library, such as cairo, is not
-# the layers' business).
+# the layers' business, nor one declared outside src/, such as the headers
+# of toml++: a target already declared without this function).
 function(loadgraph_note_links name folder headers links)
   set(own "")
   foreach(link IN LISTS links)
     if(link MATCHES "^loadgraph_")
+      if(TARGET ${link})
+        get_target_property(declared ${link} LOADGRAPH_DECLARED)
+        if(NOT declared)
+          continue()
+        endif()
+      endif()
       list(APPEND own ${link})
     endif()
   endforeach()
@@ -45,7 +53,7 @@ function(loadgraph_note_links name folder headers links)
 endfunction()
 
 function(loadgraph_library name)
-  cmake_parse_arguments(PARSE_ARGV 1 lib "" "" "SOURCES;HEADERS;LINKS;PRIVATE_LINKS")
+  cmake_parse_arguments(PARSE_ARGV 1 lib "MODULE" "" "SOURCES;HEADERS;LINKS;PRIVATE_LINKS")
   loadgraph_folder(folder)
   set(headers "")
   foreach(header IN LISTS lib_HEADERS)
@@ -68,10 +76,17 @@ function(loadgraph_library name)
         list(APPEND headers ${header})
       endif()
     endforeach()
-    add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${lib_LINKS} PRIVATE ${lib_PRIVATE_LINKS})
+    if(lib_MODULE)
+      add_library(${name} MODULE ${sources})
+      target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+      target_link_libraries(${name} PRIVATE ${lib_LINKS} ${lib_PRIVATE_LINKS})
+    else()
+      add_library(${name} STATIC ${sources})
+      target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+      target_link_libraries(${name} PUBLIC ${lib_LINKS} PRIVATE ${lib_PRIVATE_LINKS})
+    endif()
   endif()
+  set_target_properties(${name} PROPERTIES LOADGRAPH_DECLARED ON)
   loadgraph_note_links(${name} ${folder} "${headers}" "${lib_LINKS};${lib_PRIVATE_LINKS}")
 endfunction()
 

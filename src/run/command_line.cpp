@@ -213,16 +213,18 @@ int RefuseRepeat(const AnswerOption& option) {
 // The option an argument is, with `value` at its text after "=" when it has
 // one, or nullptr when the argument is no option.
 const AnswerOption* OptionOf(const char* argument, const char*& value) {
-  const std::string_view text(argument);
   for (const AnswerOption& option : kAnswerOptions) {
-    if (!text.starts_with(option.name)) continue;
-    const std::string_view rest = text.substr(option.name.size());
-    if (rest.empty()) {
+    // Compared and cut as C strings: string_view's starts_with and substr
+    // check their bounds, which links the C++ runtime's exceptions into the
+    // program, and their start-up costs, for a case that cannot arise.
+    if (std::strncmp(argument, option.name.data(), option.name.size()) != 0) continue;
+    const char* rest = argument + option.name.size();
+    if (*rest == '\0') {
       value = nullptr;
       return &option;
     }
-    if (rest.front() == '=') {
-      value = argument + option.name.size() + 1;
+    if (*rest == '=') {
+      value = rest + 1;
       return &option;
     }
   }

@@ -7,6 +7,7 @@
 
 #include "plot/layout/axes.h"
 #include "plot/layout/curves.h"
+#include "plot/layout/footer.h"
 #include "plot/layout/page_items.h"
 #include "plot/read/study.h"
 
@@ -37,6 +38,9 @@ struct Panel {
   std::vector<Area> areas;    // under the curves
   std::vector<Curve> curves;
   std::vector<Line> lines;  // over the curves
+  // The areas over the curves instead, as the triangles of a placed day's
+  // integral curve are, which they would hide.
+  bool areasOverCurves = false;
 };
 
 // A short piece of line, with a marker in its middle, for the keys and the
@@ -101,7 +105,8 @@ std::string DocumentTitle(std::span<const Study> studies);
 // graphs' MW axis, the keys of the series above the plots and the legend of
 // the studies with their notes below. `fit` narrows the vertical axes to the
 // data instead of starting them at 0. `measure` gives the widths of texts.
+// A footer, unless empty, names the studies' reports at the page's foot.
 PageLayout LayOutPage(std::span<const Study> studies, double width, double height, bool fit,
-                      const MeasureText& measure);
+                      const MeasureText& measure, const PageFooter& footer = {});
 
 }  // namespace loadgraph::plot

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "plan/placement_options.h"
+#include "plot/layout/footer.h"
 #include "plot/layout/layout.h"
 #include "plot/placed/placed_studies.h"
 #include "plot/read/study.h"
@@ -36,8 +38,13 @@ inline std::size_t PanelIndex(PlacementPanel panel) {
 // day's minimum and mean, cross both plots of the day, the integral curve
 // naming the zones. A day that was not placed shows its curves alone. The
 // legend has, after the study's entry, a key entry for each placement (and
-// its pumping), each in a fill of its own, and for the lines.
+// its pumping), each in a fill of its own, and for the lines. A footer,
+// unless empty, names the study's report at the page's foot. Given the
+// options the days were placed with, each day's row ends in the table of
+// what was placed (day_table.h), at the right of its plots.
 PageLayout LayOutPlacementPage(const Study& study, const PlacedStudy& placed, bool zones,
-                               double width, double height, bool fit, const MeasureText& measure);
+                               double width, double height, bool fit, const MeasureText& measure,
+                               const PageFooter& footer = {},
+                               const plan::PlacementOptions* asked = nullptr);
 
 }  // namespace loadgraph::plot
