@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "plot/cli/command_line.h"
+#include "plot/placed/placed_studies.h"
 #include "plot/read/report_reader.h"
 #include "plot/tables/csv_table.h"
-#include "plot/tables/placed_studies.h"
 #include "plot/tables/placement_summary.h"
 #include "plot/tables/placement_tables.h"
 

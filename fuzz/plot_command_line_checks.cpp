@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "plot/cli/command_line.h"
+#include "plot/cli/help_text.h"
 #include "plot/cli/placement_arguments.h"
 #include "plot/layout/layout.h"
+#include "plot/layout/placement_page.h"
 #include "plot/read/plot_error.h"
 #include "plot/read/shown_text.h"
 #include "plot_checks.h"

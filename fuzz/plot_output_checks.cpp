@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "console/utf8.h"
+#include "plot/placed/placed_studies.h"
 #include "plot/read/number_text.h"
 #include "plot/read/plot_error.h"
 #include "plot/tables/csv_table.h"
-#include "plot/tables/placed_studies.h"
 #include "plot/tables/placement_summary.h"
 #include "plot/tables/placement_tables.h"
 #include "plot/tables/summary_text.h"

@@ -9,6 +9,7 @@
 
 #include "plan/placement_options.h"
 #include "plot/layout/layout.h"
+#include "plot/placed/placed_studies.h"
 #include "plot/read/study.h"
 
 namespace fuzzing {

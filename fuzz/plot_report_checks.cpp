@@ -14,6 +14,7 @@
 #include "console/cp866.h"
 #include "console/utf8.h"
 #include "plot/layout/layout.h"
+#include "plot/layout/placement_page.h"
 #include "plot/read/plot_error.h"
 #include "plot/read/report_reader.h"
 #include "plot/read/report_text.h"

@@ -98,10 +98,6 @@ constexpr std::size_t EncodeUtf8(char32_t code, char* out) {
 // Whether the whole text is well-formed.
 bool IsUtf8(std::string_view text);
 
-// The text with every byte that begins no well-formed sequence replaced by
-// U+FFFD, for names given on the command line that go into UTF-8 output.
-std::string AsUtf8(std::string_view text);
-
 // The characters of a text, each byte that begins no well-formed sequence
 // counted as one.
 std::size_t CharacterCount(std::string_view text);

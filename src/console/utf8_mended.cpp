@@ -1,6 +1,5 @@
-// Apart from the rest of the module: the only part that allocates, so that a
-// program that only checks and cuts UTF-8 (loadgraph) links none of the C++
-// library's string code, nor the start-up work that comes with it.
+#include "console/utf8_mended.h"
+
 #include "console/utf8.h"
 
 namespace loadgraph {

@@ -35,7 +35,4 @@ struct CommandLine {
 // more than one, and --page but for a PNG or an SVG.
 CommandLine ParseCommandLine(std::span<const std::string> args);
 
-std::string HelpText();
-std::string VersionText();
-
 }  // namespace loadgraph::plan_cli

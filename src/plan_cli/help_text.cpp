@@ -1,4 +1,4 @@
-#include "plan_cli/command_line.h"
+#include "plan_cli/help_text.h"
 
 namespace loadgraph::plan_cli {
 

@@ -12,10 +12,11 @@
 
 #include "plan_cli/command_line.h"
 #include "plan_cli/example_plan.h"
+#include "plan_cli/help_text.h"
 #include "plan_cli/plan_file.h"
 #include "plan_cli/plan_studies.h"
-#include "plot/cli/output_file.h"
 #include "plot/draw/plan_picture.h"
+#include "plot/files/output_file.h"
 #include "plot/read/plot_error.h"
 #include "plot/read/report_file.h"
 #include "plot/read/report_reader.h"

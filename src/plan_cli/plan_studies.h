@@ -7,8 +7,8 @@
 
 #include "plan/year_plants.h"
 #include "plan_cli/plan_file.h"
+#include "plot/placed/planned_studies.h"
 #include "plot/read/study.h"
-#include "plot/tables/planned_studies.h"
 
 namespace loadgraph::plan_cli {
 

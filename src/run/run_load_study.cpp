@@ -4,6 +4,7 @@
 
 #include "calc/load_study.h"
 #include "console/read_status.h"
+#include "console/units/end_of_run.h"
 #include "console/units/units.h"
 #include "run/error_line.h"
 #include "run/load_warning.h"

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "console/utf8_mended.h"
+
 namespace loadgraph {
 namespace {
 

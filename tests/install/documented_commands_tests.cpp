@@ -186,7 +186,7 @@ void RunAsWritten(const std::string& file, const std::vector<Block>& blocks) {
     // runs is no leak of theirs (the suppressions of the companion's tests).
     child.environment = {path, "LC_ALL=C",
                          "LSAN_OPTIONS=print_suppressions=0:suppressions=" +
-                             (SourceDir() / "tests/plot/lsan.supp").string()};
+                             (SourceDir() / "tests/support/plot/lsan.supp").string()};
     child.directory = root.path().string();
     child.input.bytes = kTypedAnswers;
     const CommandResult result = RunChild(child);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "plan/finite_figures.h"
-#include "plot/plot_studies.h"
+#include "support/plot/plot_studies.h"
 
 namespace loadgraph::plan {
 namespace {

@@ -11,7 +11,7 @@
 #include "plan/placement_checks.h"
 #include "plan/rounding.h"
 #include "plan/zones.h"
-#include "plot/plot_studies.h"
+#include "support/plot/plot_studies.h"
 
 namespace loadgraph::plan {
 namespace {

@@ -9,7 +9,8 @@
 
 #include "plan_cli/command_line.h"
 #include "plan_cli/example_plan.h"
-#include "plot/plot_run.h"
+#include "plan_cli/help_text.h"
+#include "support/plot/plot_run.h"
 
 namespace loadgraph::plot::testing {
 namespace {

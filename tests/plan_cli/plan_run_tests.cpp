@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "plan_cli/example_plan.h"
-#include "plot/plot_run.h"
-#include "plot/required_tool.h"
 #include "support/child_process.h"
+#include "support/plot/plot_run.h"
+#include "support/plot/required_tool.h"
 
 namespace loadgraph::plot::testing {
 namespace {

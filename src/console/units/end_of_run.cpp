@@ -1,3 +1,5 @@
+#include "console/units/end_of_run.h"
+
 #include <sys/wait.h>
 
 #include <cerrno>

@@ -5,6 +5,7 @@
 
 #include "console/byte_escape.h"
 #include "console/units/decimal_text.h"
+#include "console/units/end_of_run.h"
 #include "console/units/platform.h"
 #include "console/units/unit_table.h"
 #include "console/units/units.h"

@@ -33,10 +33,6 @@ RecordSink BeginOutput(std::int16_t unit);
 // The keyboard line layer of a unit, for the value reader.
 KeyboardReader KeyboardFor(std::int16_t unit);
 
-// Closes every channel; returns the process exit status (0, or 1 after a
-// failure while closing, which has then been reported).
-int EndOfRun();
-
 // The program's own texts outside the records of its units (the answer to
 // --help, a note or a warning): the bytes as they are, at once, in one
 // write retried after a partial one. On standard output the result is 0 or

@@ -11,6 +11,7 @@
 #include "plot/cli/placement_arguments.h"
 #include "plot/cli/plain_name.h"
 #include "plot/layout/layout.h"
+#include "plot/layout/placement_page.h"
 #include "plot/read/plot_error.h"
 #include "plot/read/shown_text.h"
 

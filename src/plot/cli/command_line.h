@@ -43,7 +43,4 @@ struct CommandLine {
 // by tabs, unless --format or --separator says otherwise.
 CommandLine ParseCommandLine(std::span<const std::string> args);
 
-std::string HelpText();
-std::string VersionText();
-
 }  // namespace loadgraph::plot

@@ -1,3 +1,5 @@
+#include "plot/cli/help_text.h"
+
 #include <algorithm>
 
 #include "plot/cli/command_line.h"

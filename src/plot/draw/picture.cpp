@@ -12,6 +12,7 @@
 #include "plot/draw/page_text.h"
 #include "plot/draw/png_file.h"
 #include "plot/layout/layout.h"
+#include "plot/layout/placement_page.h"
 #include "plot/read/shown_text.h"
 
 namespace loadgraph::plot {

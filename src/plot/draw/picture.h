@@ -7,6 +7,7 @@
 #include <string>
 
 #include "plot/layout/layout.h"
+#include "plot/placed/placed_studies.h"
 #include "plot/read/study.h"
 
 namespace loadgraph::plot {

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "plot/layout/balance_page.h"
 #include "plot/layout/layout.h"
+#include "plot/layout/year_page.h"
 #include "plot/read/shown_text.h"
 
 namespace loadgraph::plot {

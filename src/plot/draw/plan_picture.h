@@ -9,7 +9,7 @@
 
 #include "plot/draw/picture.h"
 #include "plot/layout/plan_pages.h"
-#include "plot/tables/planned_studies.h"
+#include "plot/placed/planned_studies.h"
 
 namespace loadgraph::plot {
 

@@ -15,7 +15,11 @@ int SystemOpen(const char* path, int flags, mode_t mode) {
   return ::open(path, flags, mode);
 }
 
-constexpr FileCalls kOwnCalls = {.open = &SystemOpen,
+constexpr FileCalls kOwnCalls = {.stat = &::stat,
+                                 .lstat = &::lstat,
+                                 .readlink = &::readlink,
+                                 .faccessat = &::faccessat,
+                                 .open = &SystemOpen,
                                  .makeTemporaryFile = &::mkostemp,
                                  .makeTemporaryFolder = &::mkdtemp,
                                  .read = &::read,

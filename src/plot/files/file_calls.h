@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -11,9 +12,15 @@ namespace loadgraph::plot {
 // first, and the workbook's private file) goes through this table, so that
 // a test can put a failing stand-in in place of one entry and see what a
 // failure the system will not produce on demand says and leaves behind.
-// Looking at files (stat, readlink) and reading reports do not go through
-// it.
+// So do the looks at a file by its name (stat, lstat, readlink, faccessat).
+// Calls on a descriptor the process holds (fstat, fcntl, isatty) and the
+// reading of reports do not: a test hands the program real descriptors,
+// terminals, pipes and reports.
 struct FileCalls {
+  int (*stat)(const char* path, struct stat* status);
+  int (*lstat)(const char* path, struct stat* status);
+  ssize_t (*readlink)(const char* path, char* buffer, std::size_t length);
+  int (*faccessat)(int folder, const char* path, int mode, int flags);
   int (*open)(const char* path, int flags, mode_t mode);
   // mkostemp and mkdtemp: a new file or folder of a name made of the
   // pattern, whose last six letters are replaced.

@@ -1,3 +1,5 @@
+#include "plot/layout/balance_page.h"
+
 // The balance's page of a planned study: a bar of each month's capacities
 // stacked, and the lines of its maximum and of the thermal capacity needed
 // and installed.
@@ -8,7 +10,6 @@
 #include "plot/layout/keys.h"
 #include "plot/layout/page_parts.h"
 #include "plot/layout/plan_page_parts.h"
-#include "plot/layout/plan_pages.h"
 
 namespace loadgraph::plot {
 

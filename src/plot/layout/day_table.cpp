@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "plot/tables/placed_figures.h"
 #include "plot/tables/table.h"
 
 namespace loadgraph::plot {

@@ -13,7 +13,7 @@
 
 #include "plan/placement_options.h"
 #include "plot/layout/page_items.h"
-#include "plot/tables/placed_studies.h"
+#include "plot/placed/placed_studies.h"
 
 namespace loadgraph::plot {
 

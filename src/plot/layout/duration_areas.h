@@ -9,7 +9,7 @@
 
 #include "plot/layout/axes.h"
 #include "plot/layout/layout.h"
-#include "plot/tables/planned_studies.h"
+#include "plot/placed/planned_studies.h"
 
 namespace loadgraph::plot {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstring>
 
-#include "console/utf8.h"
+#include "console/utf8_mended.h"
 #include "plot/layout/page_parts.h"
 
 namespace loadgraph::plot {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "console/utf8.h"
+#include "console/utf8_mended.h"
 
 namespace loadgraph::plot {
 

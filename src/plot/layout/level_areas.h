@@ -12,7 +12,7 @@
 #include "plot/layout/axes.h"
 #include "plot/layout/keys.h"
 #include "plot/layout/layout.h"
-#include "plot/tables/placed_studies.h"
+#include "plot/placed/placed_studies.h"
 
 namespace loadgraph::plot {
 

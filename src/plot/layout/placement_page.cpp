@@ -1,3 +1,5 @@
+#include "plot/layout/placement_page.h"
+
 // The page of one study with its days as placed: the annual graph at the
 // left, a row of the daily graph and the integral curve for each day, and
 // the legend with the key of the placements.

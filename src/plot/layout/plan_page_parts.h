@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "plot/layout/layout.h"
-#include "plot/tables/planned_studies.h"
+#include "plot/placed/planned_studies.h"
 
 namespace loadgraph::plot::plan_parts {
 

@@ -1,3 +1,5 @@
+#include "plot/layout/year_page.h"
+
 // The year's page of a planned study: the map of every hour with its scale
 // of colours, and the annual load-duration curve with the energies under it.
 
@@ -8,7 +10,6 @@
 #include "plot/layout/keys.h"
 #include "plot/layout/page_parts.h"
 #include "plot/layout/plan_page_parts.h"
-#include "plot/layout/plan_pages.h"
 
 namespace loadgraph::plot {
 

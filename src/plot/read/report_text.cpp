@@ -2,6 +2,7 @@
 
 #include "console/cp866.h"
 #include "console/utf8.h"
+#include "console/utf8_mended.h"
 #include "plot/read/plot_error.h"
 #include "plot/read/shown_text.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/utf8.h"
+#include "console/utf8_mended.h"
 #include "plot/recover/recovery.h"
 #include "regions/study_inputs.h"
 

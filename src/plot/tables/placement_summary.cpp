@@ -4,6 +4,7 @@
 
 #include "plan/rounding.h"
 #include "plot/read/number_text.h"
+#include "plot/tables/placed_figures.h"
 
 namespace loadgraph::plot {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "plan/placement_options.h"
-#include "plot/tables/placed_studies.h"
+#include "plot/placed/placed_studies.h"
 #include "plot/tables/summary.h"
 
 namespace loadgraph::plot {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "plan/rounding.h"
+#include "plot/tables/placed_figures.h"
 
 namespace loadgraph::plot {
 namespace {

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "plan/placement_options.h"
+#include "plot/placed/placed_studies.h"
 #include "plot/read/study.h"
-#include "plot/tables/placed_studies.h"
 #include "plot/tables/table.h"
 
 namespace loadgraph::plot {

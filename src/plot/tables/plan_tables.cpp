@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "plan/rounding.h"
-#include "plot/tables/placed_studies.h"
+#include "plot/placed/placed_studies.h"
+#include "plot/tables/placed_figures.h"
 
 namespace loadgraph::plot {
 namespace {

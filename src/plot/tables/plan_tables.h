@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "plot/tables/planned_studies.h"
+#include "plot/placed/planned_studies.h"
 #include "plot/tables/summary.h"
 #include "plot/tables/table.h"
 

@@ -1,6 +1,7 @@
 #include "plot/tables/table.h"
 
 #include "console/utf8.h"
+#include "console/utf8_mended.h"
 #include "plot/read/number_text.h"
 
 namespace loadgraph::plot {

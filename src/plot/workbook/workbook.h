@@ -3,8 +3,8 @@
 #include <span>
 #include <string>
 
+#include "plot/files/private_file.h"
 #include "plot/tables/table.h"
-#include "plot/workbook/private_file.h"
 
 namespace loadgraph::plot {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "plan/placement_options.h"
+#include "plot/placed/placed_studies.h"
+#include "plot/placed/planned_studies.h"
 #include "plot/read/study.h"
-#include "plot/tables/placed_studies.h"
-#include "plot/tables/planned_studies.h"
 #include "plot/workbook/workbook.h"
 
 namespace loadgraph::plot {

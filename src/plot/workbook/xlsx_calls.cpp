@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <map>
 
+#include "plot/files/private_file.h"
 #include "plot/read/shown_text.h"
-#include "plot/workbook/private_file.h"
 
 // LOADGRAPH_XLSX_MODULE: the absolute path of the module in the build folder.
 #ifndef LOADGRAPH_XLSX_MODULE

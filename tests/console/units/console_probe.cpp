@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "console/units/end_of_run.h"
 #include "console/units/units.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "console/units/end_of_run.h"
 #include "console/units/run_diagnostic.h"
 #include "console/units/units.h"
 #include "console/units/units_capture.h"

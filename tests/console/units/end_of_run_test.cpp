@@ -1,3 +1,5 @@
+#include "console/units/end_of_run.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -7,6 +7,7 @@
 
 #include "console/units/unit_table.h"
 #include "console/units/units_capture.h"
+#include "console/utf8_mended.h"
 
 namespace loadgraph {
 namespace {

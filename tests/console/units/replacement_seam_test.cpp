@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 
+#include "console/units/end_of_run.h"
 #include "console/units/platform.h"
 #include "console/units/units.h"
 #include "support/scratch.h"

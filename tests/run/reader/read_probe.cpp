@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "console/units/end_of_run.h"
 #include "console/units/units.h"
 #include "run/reader/read_value.h"
 
