@@ -174,6 +174,9 @@ std::string RenderDocument(const PictureDocument& document, const PictureOptions
   cairo_surface_finish(surface.get());
   Check(cairo_surface_status(surface.get()));
   if (options.format == PictureFormat::svg) return WithSvgTitle(std::move(bytes), document.title);
+  // The file is dated as its footer is, not by the library's clock, so that
+  // the same inputs and SOURCE_DATE_EPOCH give the same bytes.
+  if (!options.footer.date.empty()) return WithPdfDate(std::move(bytes), options.footer.date);
   return bytes;
 }
 
@@ -207,6 +210,26 @@ std::string WithSvgTitle(std::string svg, std::string_view title) {
   element += "</title>";
   svg.insert(end + 1, element);
   return svg;
+}
+
+std::string WithPdfDate(std::string pdf, std::string_view date) {
+  constexpr std::string_view kKey = "/CreationDate (";
+  const std::size_t key = pdf.find(kKey);
+  const std::size_t open = key == std::string::npos ? key : key + kKey.size() - 1;
+  const std::size_t close = open == std::string::npos ? open : pdf.find(')', open);
+  if (close == std::string::npos) throw PictureError("the PDF has no creation date");
+  std::string dated = "(D:";
+  for (const char c : date) {
+    if (c != '-') dated += c;
+  }
+  dated += "000000Z)";
+  const std::size_t length = close + 1 - open;
+  // The objects' offsets stand in the file's cross-reference table: the
+  // date keeps the room of the one it replaces, blanks after it.
+  if (dated.size() > length) throw PictureError("the PDF's creation date has no room for the date");
+  dated.append(length - dated.size(), ' ');
+  pdf.replace(open, length, dated);
+  return pdf;
 }
 
 }  // namespace loadgraph::plot

@@ -78,4 +78,9 @@ std::string RenderDocument(const PictureDocument& document, const PictureOptions
 // XML does not allow as U+FFFD) as the first element of its <svg>.
 std::string WithSvgTitle(std::string svg, std::string_view title);
 
+// The PDF's creation date made the day `date` (YYYY-MM-DD) at 00:00 UTC, in
+// the room of the date the library wrote. Throws PictureError for a PDF
+// without one.
+std::string WithPdfDate(std::string pdf, std::string_view date);
+
 }  // namespace loadgraph::plot

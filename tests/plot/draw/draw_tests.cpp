@@ -431,6 +431,26 @@ TEST(WithSvgTitle, EscapesTheTitleAfterTheOpeningSvgElement) {
   EXPECT_THROW(WithSvgTitle("<?xml version=\"1.0\"?>", "x"), PictureError);
 }
 
+// The creation date takes the room of the library's, whatever its zone, so
+// that no offset of the cross-reference table moves.
+TEST(WithPdfDate, DatesTheFileInTheRoomOfTheLibrarysDate) {
+  struct Case {
+    std::string written;
+    std::string dated;
+  };
+  const Case cases[] = {
+      {"<< /CreationDate (D:20270103123345Z) >>", "<< /CreationDate (D:20260101000000Z) >>"},
+      {"<< /CreationDate (D:20270103180345+05'30) >>",
+       "<< /CreationDate (D:20260101000000Z)      >>"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WithPdfDate(c.written, "2026-01-01"), c.dated);
+    EXPECT_EQ(WithPdfDate(c.written, "2026-01-01").size(), c.written.size());
+  }
+  EXPECT_THROW(WithPdfDate("<< /Title (x) >>", "2026-01-01"), PictureError);
+  EXPECT_THROW(WithPdfDate("<< /CreationDate (D:2027) >>", "2026-01-01"), PictureError);
+}
+
 TEST(DrawPdf, IsOneA4LandscapePageTitledByTheStudiesNames) {
   REQUIRE_TOOL("pdfinfo");
   REQUIRE_TOOL("pdftotext");

@@ -43,6 +43,10 @@ TEST(FooterRun, TheDateOfSourceDateEpochMakesThePictureReproducible) {
     // A second later, the same day: the same bytes; the next day: others.
     const Drawn again = Draw(dir, format, {"SOURCE_DATE_EPOCH=1767225601"});
     EXPECT_EQ(again.bytes, first.bytes);
+    // A PDF is dated as its footer, not by the clock.
+    if (format == "pdf") {
+      EXPECT_NE(first.bytes.find("/CreationDate (D:20260101000000Z)"), std::string::npos);
+    }
     const Drawn nextDay = Draw(dir, format, {"SOURCE_DATE_EPOCH=1767312000"});
     ASSERT_EQ(nextDay.run.exitStatus, 0) << nextDay.run.err;
     EXPECT_NE(nextDay.bytes, first.bytes);
