@@ -24,4 +24,8 @@ double RoundedEnergy(double thousandMWh) {
   return RoundedTo(thousandMWh, 1e9);
 }
 
+double RoundedProbability(double probability) {
+  return RoundedTo(probability, 1e12);
+}
+
 }  // namespace loadgraph::plan

@@ -9,5 +9,8 @@ namespace loadgraph::plan {
 // the step to matter is kept as it is, and -0 becomes 0.
 double RoundedPower(double megawatts);
 double RoundedEnergy(double thousandMWh);
+// A probability of the outage table to 1e-12, the smallest step its
+// printed rows keep.
+double RoundedProbability(double probability);
 
 }  // namespace loadgraph::plan

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "plan/rounding.h"
+#include "plot/tables/mix_tables.h"
 #include "plot/tables/placed_studies.h"
 
 namespace loadgraph::plot {
@@ -188,6 +189,12 @@ Table PlanTableOf(PlanTable table, std::span<const PlannedStudy> planned) {
       return EnergyTable(planned);
     case PlanTable::year:
       return YearTable(planned);
+    case PlanTable::screening:
+      return ScreeningTable(planned);
+    case PlanTable::adequacy:
+      return AdequacyTable(planned);
+    case PlanTable::outageTable:
+      return OutageTableOf(planned);
     case PlanTable::ldc:
       break;
   }
@@ -231,6 +238,7 @@ std::vector<SummaryLine> PlanSummaryLines(std::span<const PlannedStudy> planned)
       return PlantFigure(s, name, &plan::PlantEnergy::spill);
     }));
   }
+  for (SummaryLine& line : MixSummaryLines(planned)) lines.push_back(std::move(line));
   return lines;
 }
 
