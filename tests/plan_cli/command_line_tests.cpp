@@ -106,9 +106,9 @@ const Refused kRefused[] = {
      "x.txt: expected the extension .pdf, .png, .svg, .csv, .tsv or .xlsx (or --format), found "
      "\"txt\""},
     {{"p", "-o", "x.pdf", "--page", "balance"},
-     "--page names the one page of a PNG or an SVG (a PDF has both pages)"},
+     "--page names the one page of a PNG or an SVG (a PDF has every page)"},
     {{"p", "--page", "year"},
-     "--page names the one page of a PNG or an SVG (a PDF has both pages)"},
+     "--page names the one page of a PNG or an SVG (a PDF has every page)"},
     {{"p", "-o", "x.png", "--page", "map"}, "--page: expected year or balance, found \"map\""},
     {{"p", "--summary", "--page", "year"},
      "--summary prints its table on standard output and takes no --page (a file of the "

@@ -246,7 +246,7 @@ TEST(PlanRun, FailuresWriteNothing) {
       {{"nothing.toml", "-o", "new.csv"},
        "loadgraph-plan: nothing.toml: cannot open: No such file or directory\n"},
       {{"good.toml", "-o", "new.pdf", "--page", "year"},
-       "loadgraph-plan: --page names the one page of a PNG or an SVG (a PDF has both pages)\n"},
+       "loadgraph-plan: --page names the one page of a PNG or an SVG (a PDF has every page)\n"},
       {{"two.toml", "-o", "new.png"},
        "loadgraph-plan: new.png: cannot draw: a PNG or an SVG shows one study's page; write a PDF "
        "for several studies\n"},

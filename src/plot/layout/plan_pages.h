@@ -15,7 +15,9 @@
 
 namespace loadgraph::plot {
 
-enum class PlanPage { year, balance };
+// The year and the balance of every study; the screening of a study with
+// technologies and the adequacy of one with units (mix_pages.h).
+enum class PlanPage { year, balance, screening, adequacy };
 
 // The panels of the year's page: the map of every hour (days across, hours
 // 1..24 upwards), the scale of its colours beside it, and the annual

@@ -1,5 +1,7 @@
 #include "plot/tables/planned_mix.h"
 
+#include <algorithm>
+
 namespace loadgraph::plot {
 
 std::vector<plan::HourLoad> UnitLoads(const plan::StudyYear& year, const plan::PlacedYear& placed,
@@ -37,6 +39,9 @@ PlannedMix PlanMix(const plan::StudyYear& year, const plan::PlacedYear& placed,
   adequacy.table = plan::BuildOutageTable(terms.units);
   const std::vector<plan::HourLoad> hours = UnitLoads(year, placed, thermal);
   adequacy.figures = plan::Adequacy(adequacy.table, hours);
+  for (const plan::HourLoad& hour : hours) {
+    adequacy.largestLoad = std::max(adequacy.largestLoad, hour.load);
+  }
   adequacy.target = terms.target;
   if (terms.target && terms.candidate) {
     adequacy.candidate = terms.candidate->name;

@@ -29,6 +29,7 @@ struct MixTerms {
 struct PlannedAdequacy {
   plan::OutageTable table;  // of the plan's units
   plan::AdequacyFigures figures;
+  double largestLoad = 0;  // MW: the year's largest load the units serve
   std::optional<double> target;
   std::string candidate;
   std::optional<plan::TargetSearch> search;  // with a target
