@@ -223,7 +223,10 @@ void CheckAdequacy(Checker& checker, const MixDraft& draft) {
   std::string names;
   for (const UnitEntry& u : mix.units) {
     if (u.unit.name == *mix.candidate) return;
-    if (!u.unit.name.empty()) names += (names.empty() ? "" : ", ") + Quote(u.unit.name);
+    const std::string quoted = Quote(u.unit.name);
+    if (!u.unit.name.empty() && names.find(quoted) == std::string::npos) {
+      names += (names.empty() ? "" : ", ") + quoted;
+    }
   }
   checker.Add(*draft.candidateAt, "adequacy.candidate",
               Quote(*mix.candidate) + " names no unit; expected " +

@@ -253,7 +253,8 @@ TEST(PlanRun, FailuresWriteNothing) {
       {{"good.toml", "-o", "good.toml", "--format", "csv"},
        "loadgraph-plan: good.toml: cannot write over the plan good.toml (the same file)\n"},
       {{"good.toml", "--table", "days", "-o", "new.csv"},
-       "loadgraph-plan: --table: expected months, balance, energy, year or ldc, found \"days\"\n"},
+       "loadgraph-plan: --table: expected months, balance, energy, year, ldc, screening, adequacy "
+       "or outage table, found \"days\"\n"},
       {{"good.toml", "-o", "old.csv", "--summary"},
        "loadgraph-plan: --summary prints its table on standard output and takes no -o (a file of "
        "the figures: -o FILE.xlsx, whose sheet summary has them)\n"},
@@ -393,7 +394,7 @@ TEST(PlanRun, TheWorkbookHoldsEveryTableAsItsCsv) {
   std::string frozen;
   std::getline(lines, names);
   std::getline(lines, frozen);
-  EXPECT_EQ(names, "months,balance,energy,year,ldc,summary");
+  EXPECT_EQ(names, "months,balance,energy,year,ldc,screening,adequacy,outage table,summary");
   EXPECT_EQ(frozen, "C2");
   const auto csv = Records(RunPlan(scratch.path(), {"plan.toml"}).out);
   std::size_t row = 0;
