@@ -23,20 +23,6 @@ namespace {
 constexpr const char* kCentre =
     "year = 2027\n[[study]]\nregion = \"centre\"\nmaximum = 60000\nhours = 6000\n";
 
-// The records of a CSV without quoted fields, each split at its commas.
-std::vector<std::vector<std::string>> Records(const std::string& csv) {
-  std::vector<std::vector<std::string>> records;
-  std::istringstream lines(csv);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.ends_with('\r')) line.pop_back();
-    std::vector<std::string>& fields = records.emplace_back();
-    std::istringstream parts(line);
-    for (std::string field; std::getline(parts, field, ',');) fields.push_back(field);
-    if (line.ends_with(',')) fields.emplace_back();
-  }
-  return records;
-}
-
 CommandResult Table(const ScratchDir& scratch, const std::string& plan, const char* table) {
   return RunPlan(scratch.path(), {plan, "--table", table});
 }

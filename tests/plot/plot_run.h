@@ -60,6 +60,9 @@ enum class WriteShim { none, stop, zero };
 CommandResult RunPlot(const std::filesystem::path& folder, const std::vector<std::string>& args,
                       const std::string& input = "");
 
+// The records of a CSV without quoted fields, each split at its commas.
+std::vector<std::vector<std::string>> Records(const std::string& csv);
+
 // loadgraph-plan with these arguments, in `folder` as working directory.
 CommandResult RunPlan(const std::filesystem::path& folder, const std::vector<std::string>& args,
                       const std::string& input = "");
