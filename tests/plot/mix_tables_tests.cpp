@@ -54,8 +54,7 @@ TEST(MixTables, TableTheScreeningOfTheWorkedExample) {
   AppendScreening(table, "w", screening);
   const std::vector<std::string> lines = Lines(CsvText(table, CsvSeparator::comma));
   ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[1],
-            "w,coal,131400,2,4380,8760,500,3284.75,0.749942922,72269500");
+  EXPECT_EQ(lines[1], "w,coal,131400,2,4380,8760,500,3284.75,0.749942922,72269500");
   EXPECT_TRUE(lines[2].starts_with("w,gas,87600,12,88,4379,489.954338,")) << lines[2];
   EXPECT_TRUE(lines[3].starts_with("w,unserved,0,1012,1,87,9.931507,")) << lines[3];
   EXPECT_TRUE(lines[4].starts_with("w,total,,,,,999.885845,")) << lines[4];
@@ -129,11 +128,11 @@ TEST(MixTables, TableTheUnitsTheTargetAdds) {
   const std::vector<SummaryLine> lines = MixSummaryLines(planned);
   std::vector<std::string> figures;
   for (const SummaryLine& line : lines) figures.push_back(line.figure + " / " + line.unit);
-  EXPECT_EQ(figures, (std::vector<std::string>{
-                         "LOLE / h", "EENS / MWh", "loss-of-load days / days",
-                         "units added for the target / ", "LOLE with the units added / h",
-                         "EENS with the units added / MWh",
-                         "loss-of-load days with the units added / days"}));
+  EXPECT_EQ(figures, (std::vector<std::string>{"LOLE / h", "EENS / MWh", "loss-of-load days / days",
+                                               "units added for the target / ",
+                                               "LOLE with the units added / h",
+                                               "EENS with the units added / MWh",
+                                               "loss-of-load days with the units added / days"}));
   EXPECT_EQ(std::get<TableNumber>(lines[3].values[0]).value, 2);
   EXPECT_EQ(std::get<TableNumber>(lines[3].values[1]).value, 0);
   EXPECT_EQ(std::get<TableNumber>(lines[4].values[0]).value, 0.0076);

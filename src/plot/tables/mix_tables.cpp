@@ -146,7 +146,7 @@ void AdequacyLines(std::span<const PlannedStudy> planned, std::vector<SummaryLin
 }  // namespace
 
 TableNumber PlannedCost(double cost) {
-  return {plan::RoundedPower(cost), 0};
+  return {plan::RoundedCost(cost), 0};
 }
 
 void AppendScreening(Table& out, const std::string& study, const plan::Screening& screening) {

@@ -37,7 +37,7 @@ bool AnyAdequacy(std::span<const PlannedStudy> planned);
 // the units added and the year's figures with them.
 std::vector<SummaryLine> MixSummaryLines(std::span<const PlannedStudy> planned);
 
-// A cost as the tables hold it, rounded as a load is, to 1e-6.
+// A cost as the tables hold it, rounded to 1e-3.
 TableNumber PlannedCost(double cost);
 
 }  // namespace loadgraph::plot
