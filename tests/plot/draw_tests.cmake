@@ -13,3 +13,5 @@ loadgraph_test(plot_plan_pages_tests ${CMAKE_CURRENT_LIST_DIR}/plan_pages_tests.
 target_link_libraries(plot_plan_pages_tests PRIVATE loadgraph_plot_layout loadgraph_plot_recover)
 loadgraph_test(plot_plan_picture_tests ${CMAKE_CURRENT_LIST_DIR}/plan_picture_tests.cpp)
 target_link_libraries(plot_plan_picture_tests PRIVATE loadgraph_plot_draw loadgraph_plot_recover)
+loadgraph_test(plot_mix_pages_tests ${CMAKE_CURRENT_LIST_DIR}/mix_pages_tests.cpp)
+target_link_libraries(plot_mix_pages_tests PRIVATE loadgraph_plot_draw loadgraph_plot_recover)
