@@ -24,12 +24,34 @@ loadgraph_package_docs(loadgraph)
 # packaged on its own.
 if(LOADGRAPH_PLOT)
   install(TARGETS loadgraph-plot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT plot)
+  # The workbook writer's module in a private folder, and the installed
+  # program's section that names the module rewritten with its installed
+  # path (the build's program names the module of the build folder). The
+  # folder is two levels below lib/: CPack would run ldconfig on installing
+  # and removing a package with a shared object directly in lib/ or one
+  # level down, where a module that nothing links need not be.
+  set(LOADGRAPH_PLOT_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/loadgraph-plot/modules)
+  install(TARGETS loadgraph_plot_xlsx LIBRARY DESTINATION ${LOADGRAPH_PLOT_MODULE_DIR}
+          COMPONENT plot)
+  install(CODE "set(loadgraph_program \"${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:loadgraph-plot>\")
+                set(loadgraph_module \"${LOADGRAPH_PLOT_MODULE_DIR}/$<TARGET_FILE_NAME:loadgraph_plot_xlsx>\")
+                set(loadgraph_objcopy \"${CMAKE_OBJCOPY}\")
+                set(loadgraph_scratch \"${PROJECT_BINARY_DIR}\")
+                include(\"${PROJECT_SOURCE_DIR}/cmake/module_path.cmake\")"
+          COMPONENT plot)
   install(FILES ${PROJECT_SOURCE_DIR}/doc/loadgraph-plot.1
           DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT plot)
   loadgraph_package_docs(loadgraph-plot COMPONENT plot)
   # loadgraph-plan, built with loadgraph-plot's libraries, is in its package.
   if(LOADGRAPH_PLAN)
     install(TARGETS loadgraph-plan RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT plot)
+    # It writes workbooks with the same module, named in the same section.
+    install(CODE "set(loadgraph_program \"${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:loadgraph-plan>\")
+                  set(loadgraph_module \"${LOADGRAPH_PLOT_MODULE_DIR}/$<TARGET_FILE_NAME:loadgraph_plot_xlsx>\")
+                  set(loadgraph_objcopy \"${CMAKE_OBJCOPY}\")
+                  set(loadgraph_scratch \"${PROJECT_BINARY_DIR}\")
+                  include(\"${PROJECT_SOURCE_DIR}/cmake/module_path.cmake\")"
+            COMPONENT plot)
     install(FILES ${PROJECT_SOURCE_DIR}/doc/loadgraph-plan.1
             DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT plot)
   endif()

@@ -8,7 +8,12 @@ namespace loadgraph {
 namespace {
 
 // The signals whose default action ends the process, other than the faults
-// and those that cannot be caught; the real-time signals are added to them.
+// and those that cannot be caught; the real-time signals are added to them:
+// every number above SIGSYS, the last of the others, up to NSIG - 1, which
+// is SIGRTMAX. The first of them are the C library's own (thread
+// cancellation, the change of IDs in every thread): sigaction refuses them
+// a handler, and they are skipped. So neither SIGRTMIN nor SIGRTMAX is
+// asked, each a call of the library.
 constexpr int kEndingSignals[] = {SIGHUP,    SIGINT,  SIGQUIT, SIGTERM,  SIGPIPE,
                                   SIGALRM,   SIGUSR1, SIGUSR2, SIGPOLL,  SIGPROF,
                                   SIGVTALRM, SIGXCPU, SIGPWR,  SIGSTKFLT};
@@ -26,6 +31,9 @@ struct Removals {
   RemovalCalls calls;
   std::size_t count;
   Note notes[kRemovalSlots];
+  // The handlers are installed; they may stay after the last note when the
+  // process is about to end.
+  bool catching;
   // The dispositions found, put back with the last note.
   bool caught[NSIG];
   struct sigaction saved[NSIG];
@@ -36,7 +44,16 @@ Removals gRemovals;
 template <typename Visit>
 void ForEachEndingSignal(Visit visit) {
   for (const int signal : kEndingSignals) visit(signal);
-  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) visit(signal);
+  for (int signal = SIGSYS + 1; signal < NSIG; ++signal) visit(signal);
+}
+
+// What a note holds back is every signal that can be held, the ending ones
+// among them: one call instead of one for each, and the others (a child's
+// end, a change of window) wait only for the few calls that install.
+sigset_t EveryHeldSignal() {
+  sigset_t every;
+  sigfillset(&every);
+  return every;
 }
 
 extern "C" void RemoveNotedAndEnd(int signal) {
@@ -56,8 +73,7 @@ void CatchEndingSignals() {
   struct sigaction action {};
   action.sa_handler = RemoveNotedAndEnd;
   // No second signal runs the handler again while it removes the files.
-  sigemptyset(&action.sa_mask);
-  ForEachEndingSignal([&](int signal) { sigaddset(&action.sa_mask, signal); });
+  action.sa_mask = EveryHeldSignal();
   // Installed and asked in one call: a disposition other than the default
   // (an ignore, a handler of the program's) is put back at once, while the
   // signals are held, so that an ignored one that comes meanwhile is
@@ -70,9 +86,11 @@ void CatchEndingSignals() {
     if (!gRemovals.caught[signal]) gRemovals.calls.sigaction(signal, &saved, nullptr);
   });
   ReleaseEndingSignals(held);
+  gRemovals.catching = true;
 }
 
 void PutBackDispositions() {
+  gRemovals.catching = false;
   ForEachEndingSignal([](int signal) {
     if (!gRemovals.caught[signal]) return;
     gRemovals.caught[signal] = false;
@@ -83,11 +101,9 @@ void PutBackDispositions() {
 }  // namespace
 
 sigset_t HoldEndingSignals() {
-  sigset_t held;
-  sigemptyset(&held);
-  ForEachEndingSignal([&](int signal) { sigaddset(&held, signal); });
   sigset_t saved;
-  sigprocmask(SIG_BLOCK, &held, &saved);
+  const sigset_t every = EveryHeldSignal();
+  sigprocmask(SIG_BLOCK, &every, &saved);
   return saved;
 }
 
@@ -96,15 +112,13 @@ void ReleaseEndingSignals(const sigset_t& saved) {
 }
 
 int RemoveOnSignal(const RemovalCalls& calls, int folder, const char* name, int flags) {
-  const std::size_t length = std::strlen(name);
+  const std::size_t length = strnlen(name, kRemovalNameRoom);
   if (length >= kRemovalNameRoom) return -1;
   for (std::size_t slot = 0; slot < kRemovalSlots; ++slot) {
     Note& note = gRemovals.notes[slot];
     if (note.taken) continue;
-    if (gRemovals.count == 0) {
-      gRemovals.calls = calls;
-      CatchEndingSignals();
-    }
+    if (gRemovals.count == 0) gRemovals.calls = calls;
+    if (!gRemovals.catching) CatchEndingSignals();
     ++gRemovals.count;
     note.folder = folder;
     note.flags = flags;
@@ -115,12 +129,25 @@ int RemoveOnSignal(const RemovalCalls& calls, int folder, const char* name, int 
   return -1;
 }
 
-void ForgetRemoval(int slot) {
-  if (slot < 0 || static_cast<std::size_t>(slot) >= kRemovalSlots) return;
+namespace {
+
+// Clears the note; true when it was the last.
+bool ClearNote(int slot) {
+  if (slot < 0 || static_cast<std::size_t>(slot) >= kRemovalSlots) return false;
   Note& note = gRemovals.notes[slot];
-  if (!note.taken) return;
+  if (!note.taken) return false;
   note.taken = 0;
-  if (--gRemovals.count == 0) PutBackDispositions();
+  return --gRemovals.count == 0;
+}
+
+}  // namespace
+
+void ForgetRemoval(int slot) {
+  if (ClearNote(slot) && gRemovals.catching) PutBackDispositions();
+}
+
+void ForgetRemovalBeforeExit(int slot) {
+  ClearNote(slot);
 }
 
 }  // namespace loadgraph

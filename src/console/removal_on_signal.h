@@ -42,10 +42,18 @@ int RemoveOnSignal(const RemovalCalls& calls, int folder, const char* name, int 
 // is no note.
 void ForgetRemoval(int slot);
 
+// The same for a process that ends next: the handlers stay, because one that
+// finds nothing noted ends the process by the signal's default action, as
+// the disposition put back would, and putting back costs a call per signal.
+// An ignore or a handler found is in place already. A later note, or
+// ForgetRemoval of one, still puts the dispositions found back.
+void ForgetRemovalBeforeExit(int slot);
+
 // For a file whose name the system makes with it (mkostemp, mkdtemp), which
-// cannot be noted before it exists: the signals a note catches are held
-// back from before the file is made until it is noted, and then take
-// effect. Hold returns the mask to put back with Release.
+// cannot be noted before it exists: the signals a note catches (with every
+// other signal that can be held, in one call) are held back from before the
+// file is made until it is noted, and then take effect. Hold returns the
+// mask to put back with Release.
 sigset_t HoldEndingSignals();
 void ReleaseEndingSignals(const sigset_t& saved);
 

@@ -13,6 +13,7 @@
 
 #include "plot/cli/command_line.h"
 #include "plot/cli/output_file.h"
+#include "plot/cli/run_footer.h"
 #include "plot/draw/picture.h"
 #include "plot/read/plot_error.h"
 #include "plot/read/report_reader.h"
@@ -53,6 +54,7 @@ void Recognize(std::vector<Study>& studies, const std::vector<std::string>& labe
       std::cerr << "loadgraph-plot: " << ShownText(study.name) << ": warning: " << finding.warning
                 << '\n';
       study.notes.push_back(std::move(finding.note));
+      study.pageNotes.push_back(std::move(finding.pageNote));
     }
   }
 }
@@ -69,7 +71,9 @@ std::vector<PlacedStudy> Placed(const CommandLine& line, const std::vector<Study
 // The summary gains the placement's lines when the placement is asked for.
 std::string Summary(const CommandLine& line, const std::vector<Study>& studies) {
   if (!plan::AnyPlacementOption(line.placement)) return SummaryText(studies);
-  return SummaryText(studies, PlacementSummaryLines(Placed(line, studies), line.placement));
+  const std::vector<PlacedStudy> placed = Placed(line, studies);
+  return SummaryText(studies, PlacementSummaryLines(placed, line.placement),
+                     PumpedLoadNotes(studies, placed));
 }
 
 std::string Csv(const CommandLine& line, const std::vector<Study>& studies) {
@@ -100,7 +104,10 @@ std::string Output(const CommandLine& line, const std::vector<Study>& studies,
     // The days placed as for the tables, when the picture shows them.
     const std::vector<PlacedStudy> placed =
         plan::DrawnOnPages(line.placement) ? Placed(line, studies) : std::vector<PlacedStudy>{};
-    return RenderPicture(studies, line.picture, placed);
+    PictureOptions picture = line.picture;
+    picture.footer = RunFooter();
+    picture.placement = &line.placement;
+    return RenderPicture(studies, picture, placed);
   } catch (const PictureError& error) {
     throw PlotError(ShownText(target.name) + ": cannot draw: " + error.what());
   }

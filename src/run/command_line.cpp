@@ -210,19 +210,34 @@ int RefuseRepeat(const AnswerOption& option) {
   return kBadOptionStatus;
 }
 
+// Compared here byte by byte: string_view's starts_with may throw, which
+// links the library's exceptions into a program that has none, and a
+// comparison of the C library is bound at its first call, which costs more
+// than these few bytes. A shorter argument differs at its end.
+bool BeginsWith(const char* argument, std::string_view name) {
+  for (const char letter : name) {
+    if (*argument++ != letter) return false;
+  }
+  return true;
+}
+
+bool IsText(const char* argument, std::string_view text) {
+  return BeginsWith(argument, text) && argument[text.size()] == '\0';
+}
+
 // The option an argument is, with `value` at its text after "=" when it has
 // one, or nullptr when the argument is no option.
 const AnswerOption* OptionOf(const char* argument, const char*& value) {
-  const std::string_view text(argument);
   for (const AnswerOption& option : kAnswerOptions) {
-    if (!text.starts_with(option.name)) continue;
-    const std::string_view rest = text.substr(option.name.size());
-    if (rest.empty()) {
+    if (!BeginsWith(argument, option.name)) continue;
+    const std::size_t size = option.name.size();
+    const char next = argument[size];
+    if (next == '\0') {
       value = nullptr;
       return &option;
     }
-    if (rest.front() == '=') {
-      value = argument + option.name.size() + 1;
+    if (next == '=') {
+      value = argument + size + 1;
       return &option;
     }
   }
@@ -247,8 +262,8 @@ int TakeOption(const AnswerOption& option, const char* value, int argc, char** a
 }  // namespace
 
 int AnswerCommandLine(int& argc, char** argv, GivenAnswers& given) {
-  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) return Answer(kUsage, sizeof kUsage - 1);
-  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+  if (argc == 2 && IsText(argv[1], "--help")) return Answer(kUsage, sizeof kUsage - 1);
+  if (argc == 2 && IsText(argv[1], "--version")) {
     return Answer(kVersion, sizeof kVersion - 1);
   }
   // The other arguments move down over the options, keeping their order.
@@ -260,7 +275,7 @@ int AnswerCommandLine(int& argc, char** argv, GivenAnswers& given) {
     if (option != nullptr) {
       const int status = TakeOption(*option, value, argc, argv, at, given);
       if (status >= 0) return status;
-    } else if (!optionsEnded && std::strcmp(argv[at], "--") == 0) {
+    } else if (!optionsEnded && IsText(argv[at], "--")) {
       optionsEnded = true;
     } else {
       argv[kept++] = argv[at];

@@ -102,6 +102,37 @@ TEST_F(RemovalOnSignal, PutsTheDispositionsBackWithTheLastNote) {
   EXPECT_TRUE(fs::exists(file));
 }
 
+// Before the end of the process the handlers stay: a signal then removes
+// nothing and still ends the process by itself, as the default action
+// would; an ignore found stays.
+TEST_F(RemovalOnSignal, BeforeExitKeepsTheHandlersThatEndByTheSignal) {
+  EXPECT_EXIT(
+      {
+        signal(SIGHUP, SIG_IGN);
+        ForgetRemovalBeforeExit(RemoveOnSignal(kCalls, AT_FDCWD, file.c_str(), 0));
+        if (HandlerOf(SIGTERM) == SIG_DFL || HandlerOf(SIGHUP) != SIG_IGN) std::exit(3);
+        raise(SIGHUP);  // still ignored
+        raise(SIGTERM);
+        std::exit(0);
+      },
+      ::testing::KilledBySignal(SIGTERM), "");
+  EXPECT_TRUE(fs::exists(file));
+}
+
+// A note after that finds the handlers in place, and the last forgetting
+// puts back what the first note found.
+TEST_F(RemovalOnSignal, ANoteAfterTheHandlersStayedPutsTheFoundBack) {
+  ForgetRemovalBeforeExit(RemoveOnSignal(kCalls, AT_FDCWD, file.c_str(), 0));
+  EXPECT_NE(HandlerOf(SIGINT), SIG_DFL);
+  const int slot = RemoveOnSignal(kCalls, AT_FDCWD, file.c_str(), 0);
+  ASSERT_GE(slot, 0);
+  ForgetRemoval(slot);
+  for (const int signal : {SIGTERM, SIGINT, SIGRTMIN, SIGRTMAX}) {
+    EXPECT_EQ(HandlerOf(signal), SIG_DFL) << signal;
+  }
+  EXPECT_TRUE(fs::exists(file));
+}
+
 TEST_F(RemovalOnSignal, RefusesANameTooLongAndMoreNotesThanSlots) {
   const std::string tooLong(kRemovalNameRoom, 'a');
   EXPECT_EQ(RemoveOnSignal(kCalls, AT_FDCWD, tooLong.c_str(), 0), -1);

@@ -1,7 +1,9 @@
 // `cmake --install` from this build puts the program, its manual page, its
 // copyright file and its changelog in place (and the same of loadgraph-plot
-// when it is built, with loadgraph-plan and its manual page when that is), under a prefix and under
-// DESTDIR, and nothing else.
+// when it is built, with the module of its workbook writer, and
+// loadgraph-plan and its manual page when that is built), under a prefix
+// and under DESTDIR, and nothing else; the installed loadgraph-plot loads
+// the installed module, and says so and stops when it is missing.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -56,8 +58,9 @@ TEST(InstallTest, PutsExactlyTheProgramAndItsDocumentsInPlace) {
                                       "share/man/man1/loadgraph.1"};
     if (LOADGRAPH_PLOT_BUILT) {
       expected.insert(expected.end(),
-                      {"bin/loadgraph-plot", "share/doc/loadgraph-plot/changelog",
-                       "share/doc/loadgraph-plot/copyright", "share/man/man1/loadgraph-plot.1"});
+                      {"bin/loadgraph-plot", "lib/loadgraph-plot/modules/xlsx.so",
+                       "share/doc/loadgraph-plot/changelog", "share/doc/loadgraph-plot/copyright",
+                       "share/man/man1/loadgraph-plot.1"});
       if (LOADGRAPH_PLAN_BUILT) {
         expected.insert(expected.end(), {"bin/loadgraph-plan", "share/man/man1/loadgraph-plan.1"});
       }
@@ -102,6 +105,38 @@ TEST(InstallTest, InstalledProgramRunsLikeTheBuiltOne) {
   EXPECT_EQ(installed.exitStatus, built.exitStatus);
   EXPECT_EQ(installed.out, built.out);
   EXPECT_EQ(ReadFile(installedReport), ReadFile(builtReport));
+}
+
+// The installed loadgraph-plot writes a workbook with the module installed
+// beside it, never the build's; without it, the run names the module and
+// fails with status 2.
+TEST(InstallTest, InstalledPlotLoadsTheInstalledWorkbookWriter) {
+  if (!LOADGRAPH_PLOT_BUILT) GTEST_SKIP() << "loadgraph-plot is not built";
+  ScratchDir scratch;
+  const InstallCase c{"prefix only", "inst", false};
+  ASSERT_EQ(Install(scratch, c).exitStatus, 0);
+  const fs::path root = InstallRoot(scratch, c);
+  const std::string plot = (root / "bin/loadgraph-plot").string();
+  const fs::path module = root / "lib/loadgraph-plot/modules/xlsx.so";
+  const fs::path report = SourceDir() / "doc/examples/north.txt";
+  const fs::path workbook = scratch.path() / "north.xlsx";
+
+  const CommandResult written = RunCommand(
+      {"/usr/bin/env", "LD_DEBUG=files", plot, report.string(), "-o", workbook.string()});
+  EXPECT_EQ(written.exitStatus, 0) << written.err;
+  EXPECT_TRUE(ReadFile(workbook).starts_with("PK\x03\x04"));
+  EXPECT_NE(written.err.find("file=" + module.string() + " "), std::string::npos) << written.err;
+  EXPECT_EQ(written.err.find((BuildDir() / "src").string()), std::string::npos) << written.err;
+
+  ASSERT_TRUE(fs::remove(module));
+  fs::remove(workbook);
+  const CommandResult missing = RunCommand({plot, report.string(), "-o", workbook.string()});
+  EXPECT_EQ(missing.exitStatus, 2);
+  EXPECT_EQ(missing.err,
+            "loadgraph-plot: " + workbook.string() +
+                ": cannot make the workbook: cannot load the workbook writer: " + module.string() +
+                ": cannot open shared object file: No such file or directory\n");
+  EXPECT_FALSE(fs::exists(workbook));
 }
 
 }  // namespace

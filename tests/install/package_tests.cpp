@@ -57,12 +57,15 @@ std::string Field(const fs::path& deb, const char* name) {
   return result.out;
 }
 
-// The program named as its package, with its manual page and documents, and
-// the `others` it carries with their manual pages.
+// The program named as its package, with its manual page and documents,
+// the `others` it carries with their manual pages, and the folders and files
+// of `libraries` under usr/lib.
 void ExpectExactlyTheProgramAndItsDocuments(const fs::path& deb, const std::string& program,
-                                            const std::vector<std::string>& others = {}) {
+                                            const std::vector<std::string>& others = {},
+                                            const std::vector<std::string>& libraries = {}) {
   std::vector<std::string> expected{"./usr/", "./usr/bin/", "./usr/bin/" + program};
   for (const std::string& other : others) expected.push_back("./usr/bin/" + other);
+  for (const std::string& library : libraries) expected.push_back("./usr/lib/" + library);
   expected.insert(expected.end(), {
                                       "./usr/share/",
                                       "./usr/share/doc/",
@@ -154,8 +157,9 @@ std::vector<std::string> LintianComplaints(const fs::path& deb,
 }
 
 // loadgraph-plot draws with cairo and pango, writes PNG with libpng and
-// workbooks with libxlsxwriter, found by dpkg-shlibdeps, and draws with the
-// DejaVu fonts; it reads reports of loadgraph, but needs no loadgraph to do
+// workbooks with libxlsxwriter (which its module links), found by
+// dpkg-shlibdeps, and draws with the DejaVu fonts; the C++ runtime is
+// linked in. It reads reports of loadgraph, but needs no loadgraph to do
 // so.
 void ExpectPlotControlFields(const fs::path& deb) {
   ExpectCommonFields(deb, "loadgraph-plot");
@@ -165,13 +169,10 @@ void ExpectPlotControlFields(const fs::path& deb) {
   const std::string depends = Field(deb, "Depends");
   for (const char* library :
        {"libc6 (>= ", "libcairo2 (>= ", "libpango-1.0-0 (>= ", "libpangocairo-1.0-0 (>= ",
-        "libpng16-16 (>= ", "libxlsxwriter4 (>= ", "libstdc++6 (>= "}) {
+        "libpng16-16 (>= ", "libxlsxwriter4 (>= "}) {
     EXPECT_NE(depends.find(library), std::string::npos) << library << " in " << depends;
   }
-  // loadgraph-plan reads its plan with toml++.
-  if (LOADGRAPH_PLAN_BUILT) {
-    EXPECT_NE(depends.find("libtomlplusplus3 (>= "), std::string::npos) << depends;
-  }
+  EXPECT_EQ(depends.find("libstdc++"), std::string::npos) << depends;
   EXPECT_EQ(depends.find("loadgraph"), std::string::npos) << depends;
 }
 
@@ -199,8 +200,22 @@ TEST(PackageTest, DebianPackagesAreCompleteAndLintianClean) {
     const std::vector<std::string> others = LOADGRAPH_PLAN_BUILT
                                                 ? std::vector<std::string>{"loadgraph-plan"}
                                                 : std::vector<std::string>{};
-    ExpectExactlyTheProgramAndItsDocuments(plot, "loadgraph-plot", others);
+    ExpectExactlyTheProgramAndItsDocuments(
+        plot, "loadgraph-plot", others,
+        {"", "loadgraph-plot/", "loadgraph-plot/modules/", "loadgraph-plot/modules/xlsx.so"});
     ExpectDocumentsUnpackToTheSource(plot, "loadgraph-plot", scratch.path(), others);
+    // The packaged program loads the packaged module: its path, padded to
+    // the size of its section, is in the program instead of the build's.
+    const std::string program =
+        ReadFile(scratch.path() / "unpacked-loadgraph-plot/usr/bin/loadgraph-plot");
+    EXPECT_NE(program.find("/usr/lib/loadgraph-plot/modules/xlsx.so    "), std::string::npos);
+    EXPECT_EQ(program.find((BuildDir() / "src/plot/workbook/xlsx.so").string()), std::string::npos);
+    // loadgraph-plan writes its workbooks with the same module.
+    if (LOADGRAPH_PLAN_BUILT) {
+      const std::string plan =
+          ReadFile(scratch.path() / "unpacked-loadgraph-plot/usr/bin/loadgraph-plan");
+      EXPECT_NE(plan.find("/usr/lib/loadgraph-plot/modules/xlsx.so    "), std::string::npos);
+    }
     if (!LOADGRAPH_SANITIZED) ExpectPlotControlFields(plot);
     // loadgraph-plot is built with the same flags, but its own code makes no
     // C library call that a fortified form would check (its reads and copies

@@ -210,5 +210,33 @@ TEST(FixedAdvance, CountsCharactersNotBytesOrTags) {
   EXPECT_EQ(measure("a&amp;b", true, 10), 15);
 }
 
+// The labels of a horizontal axis stand at its ticks; on a plot too narrow
+// for all of them, which no round axis of the range avoids, one that would
+// run into the label before it is left out, the first kept.
+TEST(AddHorizontalLabels, LeaveOutALabelThatWouldRunIntoTheOneBefore) {
+  const PageUnits units{1, FixedAdvance(0.64)};
+  const Axis axis = RoundAxis(1086, 1131, 5, false);
+  ASSERT_GE(axis.ticks.size(), 6u);
+  for (const double width : {1000.0, 300.0, 120.0}) {
+    SCOPED_TRACE(width);
+    const Rect plot{100, 100, width, 200};
+    std::vector<Text> texts;
+    AddHorizontalLabels(plot, axis, units, texts);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front().text, TickLabel(axis.ticks.front(), axis.step));
+    if (width == 1000.0) {
+      EXPECT_EQ(texts.size(), axis.ticks.size());
+    }
+    if (width < 300.0) {
+      EXPECT_LT(texts.size(), axis.ticks.size());
+    }
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+      const double left = texts[i].at.x - units.TextWidth(texts[i].text) / 2;
+      const double right = texts[i - 1].at.x + units.TextWidth(texts[i - 1].text) / 2;
+      EXPECT_GE(left - right, units(kLabelSpacing) / 2 - 1e-9) << texts[i].text;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace loadgraph::plot

@@ -340,8 +340,9 @@ TEST(CommandLine, APageTakesALimitedNumberOfPlacements) {
     EXPECT_EQ(RefusalOf(full), refused);
   }
   const Args many = Placements(1000);
-  for (const Args& table : {Args{"--table", "plants"}, Args{"--table", "schedule"},
-                            Args{"--summary"}, Args{"-o", "t.csv"}, Args{"-o", "t.xlsx"}}) {
+  for (const Args& table :
+       {Args{"--table", "plants"}, Args{"--table", "schedule"}, Args{"--summary"},
+        Args{"-o", "t.csv", "--table", "zones"}, Args{"-o", "t.xlsx"}}) {
     Args args = {"r.txt", "r.txt"};
     args.insert(args.end(), table.begin(), table.end());
     args.insert(args.end(), many.begin(), many.end());

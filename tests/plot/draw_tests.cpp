@@ -39,13 +39,6 @@
 #include "plot/tables/placed_studies.h"
 #include "support/scratch.h"
 
-// Under LeakSanitizer: fontconfig keeps the patterns of the fonts that pango
-// looked up to the end of the process, where nothing points to them any
-// more; they are no leak of the drawing.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n";
-}
-
 namespace loadgraph::plot {
 using loadgraph::testing::WriteFile;
 using test::DistanceToSegment;
@@ -659,6 +652,56 @@ TEST(DrawPlacements, TheBandIsFilledInItsHoursAndNowhereBelow) {
   // Hour 12 at 700 MW: nothing above 750 to place.
   const Point bare = PagePoint(winter, 12.5, 740);
   EXPECT_EQ(image.At(bare.x, bare.y), 0xFFFFFFu);
+}
+
+// Where the page of placements puts its data a person sees it: inside each
+// triangle of the integral curves, drawn over the curve, its fill's
+// hatching; the day's table and the footer inked where the layout sets
+// their texts, beside the plots and at the page's foot.
+TEST(DrawPlacements, TrianglesTableAndFooterShowWhereTheLayoutPutsThem) {
+  const Study study = test::WorkedExampleStudy("example.txt");
+  const plan::PlacementOptions options = FourEntries();
+  const PlacedStudy placed = PlacedExample(study, options);
+  PictureOptions png = Options(PictureFormat::png);
+  png.placement = &options;
+  png.footer = {"loadgraph-plot 9.9.9", "2026-01-01"};
+  const Image image = DecodePng(RenderPicture(std::span(&study, 1), png, std::span(&placed, 1)));
+  const PageLayout page = LayOutPicture(study, placed, png);
+  int windows = 0;
+  for (const PlacementPanel which :
+       {PlacementPanel::winterIntegral, PlacementPanel::summerIntegral}) {
+    const Panel& panel = page.panels[PanelIndex(which)];
+    ASSERT_FALSE(panel.areas.empty());
+    for (const Area& area : panel.areas) {
+      for (const auto& triangle : area.polygons) {
+        // A point well inside: nearer the right angle than the centroid.
+        const Point corner = triangle[1];
+        const Point centroid = {(triangle[0].x + triangle[1].x + triangle[2].x) / 3,
+                                (triangle[0].y + triangle[1].y + triangle[2].y) / 3};
+        const Point inside = {(corner.x + 2 * centroid.x) / 3, (corner.y + 2 * centroid.y) / 3};
+        if (std::fabs(corner.x - triangle[0].x) < 40 || std::fabs(corner.y - triangle[2].y) < 40) {
+          continue;  // too small a triangle for a window of the hatching
+        }
+        EXPECT_EQ(PatternAt(image, inside, 4, 4).along, AlongOf(page.fills[area.fill].hatch))
+            << inside.x << "," << inside.y;
+        ++windows;
+      }
+    }
+  }
+  EXPECT_GE(windows, 4);
+  // Each text of the tables and of the footer has ink under it.
+  int tableTexts = 0;
+  for (const Text& t : page.texts) {
+    const bool table = t.share < 1;
+    const bool footer = t.text == "example.txt" || t.text == "loadgraph-plot 9.9.9 · 2026-01-01";
+    if (!table && !footer) continue;
+    tableTexts += table;
+    const double size = kFontSize * page.scale * t.share;
+    const double width = std::min(t.maxWidth, 0.5 * size * static_cast<double>(t.text.size()));
+    const double left = t.align == Align::end ? t.at.x - width : t.at.x;
+    EXPECT_GT(InkedShare(image, {left, t.at.y - size / 2, width, size}), 0.01) << t.text;
+  }
+  EXPECT_GT(tableTexts, 20);
 }
 
 // A PDF of placements has a page for each study, titled by all their names;

@@ -57,6 +57,9 @@ const OptionCase kOptionCases[] = {
     {{"--pumped", "s:1:1e8:0.5"}, "NP must be 0 or from 0.000001 to 10000000 MW"},
     {{"--pumped", "s:1:1:0.00000099"}, "η must be from 0.000001 to 1"},
     {{"--pumped", "s:1:1:0.5:2e6"}, "AMAX must be 0 or from 0.000001 to 1000000 thousand MWh"},
+    {{"--plant", "h:1000.001%:1"}, "N% must be 0 or from 0.000001 to 1000 %"},
+    {{"--pumped", "s:9.9e-7%:1:0.5"}, "NG% must be 0 or from 0.000001 to 1000 %"},
+    {{"--pumped", "s:1:1e4%:0.5"}, "NP% must be 0 or from 0.000001 to 1000 %"},
     {{"--thermal-minimum", "9.9e-7"}, "K must be at least 0.000001 and below 1"},
     {{"--shave", "0.00000099"}, "L must be from 0.000001 to 10000000 MW"},
     {{"--shave", "1e7:1.0000001"}, "η must be from 0.000001 to 1"},
@@ -69,6 +72,10 @@ const OptionCase kOptionCases[] = {
      nullptr},
     {{"--plant", "h:0:0", "--plant", "i:0:1000000/0", "--pumped", "s:0:0:1:0", "--pumped",
       "t:10000000:0:1", "--thermal-minimum", "0.5", "--shave", "0.000001"},
+     nullptr},
+    // Capacities as shares of the studies' maxima, at the ends of their range.
+    {{"--plant", "h:1000%:1000000", "--pumped", "s:0.000001%:1000%:0.000001:1000000",
+      "--thermal-minimum", "0.000001"},
      nullptr},
     // Pumped storage that the valley holds, its efficiency the least.
     {{"--pumped", "s:10000000:10000000:0.000001", "--plant", "h:5000:1e6", "--shave", "1000:1"},
@@ -86,6 +93,19 @@ bool HasShave(const std::vector<std::string>& options) {
     if (option == "--shave") return true;
   }
   return false;
+}
+
+// The options that change the table: --shave alone for the shave table,
+// the others for the rest.
+std::vector<std::string> ForTable(const std::string& table,
+                                  const std::vector<std::string>& options) {
+  std::vector<std::string> kept;
+  for (std::size_t i = 0; i + 1 < options.size(); i += 2) {
+    if ((options[i] == "--shave") == (table == "shave")) {
+      kept.insert(kept.end(), {options[i], options[i + 1]});
+    }
+  }
+  return kept;
 }
 
 // A field of a table as a number: plain digits with a point, at most 17 of
@@ -145,7 +165,8 @@ TEST(FiniteFigures, EachOptionValueIsRefusedOrGivesPrintableFigures) {
     if (HasShave(option.options)) tables.push_back("shave");
     for (const std::string& table : tables) {
       const CommandResult result =
-          RunPlot(scratch.path(), Joined(Joined(kReports, {"--table", table}), option.options));
+          RunPlot(scratch.path(),
+                  Joined(Joined(kReports, {"--table", table}), ForTable(table, option.options)));
       ASSERT_EQ(result.exitStatus, 0) << table << ": " << result.err;
       ExpectPrintable(result.out, table);
     }

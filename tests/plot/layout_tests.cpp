@@ -405,7 +405,7 @@ TEST(LayOutPage, TheTitleBlockNamesEveryStudy) {
 TEST(LayOutPage, NamesAndNotesAreNeverMarkup) {
   std::vector<Study> studies = {test::ApartStudy("r<b>&amp;.txt"), test::ApartStudy()};
   studies[1].name = "<b>Центр</b> & Юг &amp;";
-  studies[1].notes = {"loads <above> & beyond"};
+  studies[1].pageNotes = {"loads <above> & beyond"};
   const PageLayout page = Layout(studies);
   for (const char* verbatim : {"r<b>&amp;.txt", "<b>Центр</b> & Юг &amp;", "loads <above> & beyond",
                                "r<b>&amp;.txt; <b>Центр</b> & Юг &amp;"}) {
@@ -420,15 +420,15 @@ TEST(LayOutPage, NamesAndNotesAreNeverMarkup) {
 // high, the notes follow the name on its line.
 TEST(LayOutPage, NotesStandUnderTheStudysName) {
   std::vector<Study> studies = Studies(3);
-  studies[0].notes = {"inputs not recovered"};
-  studies[2].notes = {"the summer day reaches 111856 MW at hour 4, above the annual maximum",
-                      "negative loads"};
+  studies[0].pageNotes = {"исходные данные не восстановлены"};
+  studies[2].pageNotes = {"летние сутки, час 4: 111856 МВт — выше годового максимума 100000 МВт",
+                          "летние сутки, час 3: -5 МВт — ниже нуля"};
   const PageLayout page = Layout(studies);
   for (const std::size_t i : {0u, 2u}) {
     const Text* name = FindText(page, PageName(studies[i]));
     ASSERT_NE(name, nullptr);
-    for (std::size_t n = 0; n < studies[i].notes.size(); ++n) {
-      const Text* note = FindText(page, studies[i].notes[n]);
+    for (std::size_t n = 0; n < studies[i].pageNotes.size(); ++n) {
+      const Text* note = FindText(page, studies[i].pageNotes[n]);
       ASSERT_NE(note, nullptr);
       EXPECT_EQ(note->role, TextRole::note);
       EXPECT_FALSE(note->markup);
@@ -441,7 +441,7 @@ TEST(LayOutPage, NotesStandUnderTheStudysName) {
     }
   }
   std::vector<Study> many = Studies(30);
-  for (Study& study : many) study.notes = {"inputs not recovered"};
+  for (Study& study : many) study.pageNotes = {"исходные данные не восстановлены"};
   const PageLayout full = Layout(many);
   std::size_t notes = 0;
   for (const Text& note : full.texts) {
@@ -453,6 +453,55 @@ TEST(LayOutPage, NotesStandUnderTheStudysName) {
     EXPECT_GE(note.at.x, name->at.x + std::min(name->maxWidth, 1.0));
   }
   EXPECT_EQ(notes, many.size());
+}
+
+// A note wider than its column goes on under the name on as many lines as
+// it needs, broken between words (a word wider than the column between its
+// characters), and none of it is cut: on every page size, the lines of each
+// note give the note again, each line within its room and on the page.
+TEST(LayOutPage, NotesAreWrappedToTheirRoomAndNeverCut) {
+  const std::string word(300, 'x');  // wider than most pages' columns
+  const std::vector<std::string> notes = {
+      "зимние сутки, час 4: 126427 МВт — выше годового максимума 120000 МВт; коэффициенты "
+      "модели продолжены за пределы их диапазона",
+      "средняя нагрузка месяца 4: " + word + " МВт"};
+  std::vector<Study> studies = Studies(1);
+  studies[0].pageNotes = notes;
+  for (const PageSize size : test::kPageSizes) {
+    SCOPED_TRACE(::testing::Message() << size.width << "x" << size.height);
+    const PageLayout page = LayOutPage(studies, size.width, size.height, false, kMeasure);
+    std::vector<const Text*> lines;
+    for (const Text& t : page.texts) {
+      if (t.role == TextRole::note) lines.push_back(&t);
+    }
+    ASSERT_GE(lines.size(), notes.size());
+    std::string shown;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const Text& t = *lines[i];
+      EXPECT_LE(kMeasure(t.text, false, kFontSize * page.scale), t.maxWidth) << t.text;
+      EXPECT_LE(t.at.x + t.maxWidth, page.width) << t.text;
+      EXPECT_LE(t.at.y, page.height);
+      if (i > 0) {
+        EXPECT_GT(t.at.y, lines[i - 1]->at.y);
+        EXPECT_EQ(t.at.x, lines[i - 1]->at.x);
+      }
+      shown += t.text;
+      shown += '\n';
+    }
+    // Joined again where they were broken: at a blank, or inside the word.
+    std::string joined;
+    for (const std::string& note : notes) joined += note + '\n';
+    std::string rebuilt = shown;
+    std::string expected = joined;
+    std::erase(rebuilt, '\n');
+    std::erase(expected, '\n');
+    std::erase(rebuilt, ' ');
+    std::erase(expected, ' ');
+    EXPECT_EQ(rebuilt, expected);
+    if (kMeasure(word, false, kFontSize * page.scale) > lines[0]->maxWidth) {
+      EXPECT_EQ(shown.find(word), std::string::npos) << "the long word is broken";
+    }
+  }
 }
 
 // The layout sets its texts by the widths it is given: wider characters
@@ -567,7 +616,7 @@ TEST(LayOutPage, AFullPageKeepsHalfThePlotsHeightAndItsLegendInItsBand) {
     studies.push_back(test::ApartStudy(LongPath(i), 40000 + 500.0 * static_cast<double>(i)));
     // Half the studies named by a long label, the others by their files.
     if (i % 2 == 0) studies.back().name = LongPath(i).substr(0, LongPath(i).find('/', 600));
-    studies.back().notes = {"inputs not recovered"};
+    studies.back().pageNotes = {"исходные данные не восстановлены"};
   }
   for (const PageSize size : kPageSizes) {
     SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);

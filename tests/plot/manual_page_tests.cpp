@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "plot/cli/command_line.h"
+#include "plot/cli/option_outputs.h"
 #include "plot/cli/placement_arguments.h"
 #include "plot/draw/page_text.h"
 #include "plot/layout/layout.h"
@@ -128,6 +129,33 @@ TEST(ManualPage, StatesTheRangesOfThePlacementsNumbers) {
   const std::string page = Page();
   for (const NumberRange& range : kNumberRanges) {
     EXPECT_NE(page.find("\n" + InPage(RangeText(range)) + "\n"), std::string::npos) << range.field;
+  }
+}
+
+// The page's table of where each option of the placement applies is the
+// one the command line checks them by, and the help gives it too.
+TEST(ManualPage, StatesWhereEachOptionOfThePlacementApplies) {
+  const std::string page = Page();
+  const std::size_t table = page.find("\n.SS Where the options of the placement apply\n");
+  ASSERT_NE(table, std::string::npos);
+  std::string rows = page.substr(table, page.find("\n.PP", table) - table);
+  std::string expected = "\n.SS Where the options of the placement apply\n.TP 20";
+  bool first = true;
+  for (const OptionOutputs& outputs : kOptionOutputs) {
+    expected += std::string(first ? "" : "\n.TP") + "\n.B " + InPage(std::string(outputs.option)) +
+                "\n" + InPage(OutputsText(outputs));
+    first = false;
+  }
+  EXPECT_EQ(rows, expected);
+  std::string help = HelpText();
+  std::erase(help, '\n');
+  for (const OptionOutputs& outputs : kOptionOutputs) {
+    std::string line = std::string(outputs.option) + " applies to " + OutputsText(outputs);
+    std::string wrapped = help;
+    // The help breaks the line where it must, before a word indented.
+    for (std::size_t at; (at = wrapped.find("      ")) != std::string::npos;)
+      wrapped.replace(at, 6, " ");
+    EXPECT_NE(wrapped.find(line), std::string::npos) << line;
   }
 }
 

@@ -102,6 +102,11 @@ TEST(NameStudies, ByInputsLabelOrFileAndRepeatsToldApart) {
     std::vector<std::string> names;
     for (const Study& study : studies) names.push_back(study.name);
     EXPECT_EQ(names, c.names) << c.what;
+    // Labelled or not, a recovered study keeps its inputs' name for the page.
+    for (std::size_t i = 0; i < studies.size(); ++i) {
+      const auto& inputs = c.studies[i].inputs;
+      EXPECT_EQ(studies[i].inputsName, inputs ? InputsName(*inputs) : "") << c.what << " " << i;
+    }
   }
 }
 
@@ -115,6 +120,7 @@ TEST(RecoverStudies, NotesTheReportsNotRecovered) {
   RecoverStudies(std::span(&study, 1));
   EXPECT_EQ(study.inputs, std::nullopt);
   EXPECT_EQ(study.notes, std::vector<std::string>{"inputs not recovered"});
+  EXPECT_EQ(study.pageNotes, std::vector<std::string>{"исходные данные не восстановлены"});
 }
 
 // The plot's warning of a report loadgraph wrote is loadgraph's own, word for
@@ -154,6 +160,9 @@ TEST(FindModelLimits, NotesTheLargestLoadInOneLine) {
   EXPECT_EQ(findings[0].note,
             "the summer day reaches 111856 MW at hour 4, above the annual maximum of 100000 MW "
             "(coefficients extended beyond their range)");
+  EXPECT_EQ(findings[0].pageNote,
+            "летние сутки, час 4: 111856 МВт — выше годового максимума 100000 МВт; "
+            "коэффициенты модели продолжены за пределы их диапазона");
 }
 
 // Reports edited by hand (not recovered): loads above January's maximum and
@@ -202,6 +211,26 @@ TEST(FindModelLimits, InReportsFromElsewhere) {
             }),
             Texts{"the mean load of month 4 falls to -9 MW, below zero: no load can be negative | "
                   "the mean load of month 4 falls to -9 MW, below zero"});
+  // The page's notes of the same findings, in Russian.
+  const auto pageNotes = [&](void (*edit)(Study&)) {
+    Study study = written;
+    study.inputs.reset();
+    edit(study);
+    Texts texts;
+    for (const LimitFinding& finding : FindModelLimits(study)) texts.push_back(finding.pageNote);
+    return texts;
+  };
+  EXPECT_EQ(pageNotes([](Study& s) { s.winterHourly[9] = 60001; }),
+            Texts{"зимние сутки, час 10: 60001 МВт — выше годового максимума 60000 МВт"});
+  EXPECT_EQ(pageNotes([](Study& s) { s.monthlyPeak[7] = 61000; }),
+            Texts{"максимум месяца 8: 61000 МВт — выше годового максимума 60000 МВт"});
+  EXPECT_EQ(pageNotes([](Study& s) { s.summerHourly[5] = -9; }),
+            Texts{"летние сутки, час 6: -9 МВт — ниже нуля"});
+  EXPECT_EQ(pageNotes([](Study& s) {
+              s.monthlyPeak[0].reset();
+              s.monthlyMean[3] = -9;
+            }),
+            Texts{"средняя нагрузка месяца 4: -9 МВт — ниже нуля"});
   const Texts both = findings([](Study& s) {
     s.winterHourly[3] = 70000;
     s.summerHourly[3] = -1;

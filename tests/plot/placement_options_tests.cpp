@@ -3,6 +3,7 @@
 // left out, and the options that go with the placement's tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "plot/cli/command_line.h"
@@ -80,13 +81,117 @@ TEST(PlacementOptions, WithTheOtherOptions) {
   const CommandLine summary = ParseCommandLine(Args{"--summary", "r.txt", "--plant", "h:1:1"});
   EXPECT_EQ(summary.action, Action::summary);
   EXPECT_EQ(summary.placement.winter.size(), 1u);
-  const CommandLine day = Parsed({"--table", "day", "--plant", "h:1:1"});
+  const CommandLine zones = Parsed({"--table", "zones", "--plant", "h:1:1"});
+  EXPECT_EQ(zones.placementTable, PlacementTable::zones);
+  const CommandLine day = Parsed({"--table", "day"});
   EXPECT_FALSE(day.placementTable.has_value());
   EXPECT_EQ(day.table, CsvTable::day);
   EXPECT_EQ(ParseCommandLine(Args{"r.txt", "--plant", "h:-1:1", "--help"}).action, Action::help);
   EXPECT_THROW(Parsed({"-o", "r.pdf", "--table", "plants"}), PlotError);
   // "--planted" is no --plant.
   EXPECT_THROW(Parsed({"--planted", "h:1:1"}), PlotError);
+}
+
+// Where each option of the placement changes the output, as the manual's
+// table has it: every option pictures, the summary and the workbook, and
+// of the CSV tables those of the placement that it changes, never a table of
+// the reports. Anywhere else it is refused, naming the outputs it changes.
+TEST(PlacementOptions, EachOptionWhereItAppliesAndRefusedElsewhere) {
+  const std::vector<std::string> plants = {"plants", "zones", "schedule"};
+  const struct {
+    Args option;
+    std::vector<std::string> tables;  // of the placement, where it applies
+    const char* outputs;              // as the refusal names them
+  } options[] = {
+      {{"--plant", "h:300:1.5"},
+       plants,
+       "pictures, --summary, the workbook and --table plants, zones or schedule"},
+      {{"--pumped", "s:200:200:0.75"},
+       plants,
+       "pictures, --summary, the workbook and --table plants, zones or schedule"},
+      {{"--thermal-minimum", "0.8"},
+       plants,
+       "pictures, --summary, the workbook and --table plants, zones or schedule"},
+      {{"--zones"},
+       {"plants", "zones"},
+       "pictures, --summary, the workbook and --table plants or zones"},
+      {{"--shave", "800"}, {"shave"}, "pictures, --summary, the workbook and --table shave"},
+  };
+  const Args always[] = {
+      {"-o", "p.pdf"}, {"-o", "p.png"}, {"-o", "p.svg"}, {"--summary"}, {"-o", "w.xlsx"}};
+  for (const auto& [option, tables, outputs] : options) {
+    SCOPED_TRACE(option[0]);
+    for (const Args& output : always) {
+      Args args = output;
+      args.insert(args.end(), option.begin(), option.end());
+      EXPECT_NO_THROW(Parsed(args)) << output[0];
+    }
+    const std::string refused = option[0] + " applies to " + outputs + " only";
+    for (const std::string table :
+         {"annual", "day", "integral", "summary", "plants", "zones", "shave", "schedule"}) {
+      Args args{"--table", table, "-o", "t.csv"};
+      args.insert(args.end(), option.begin(), option.end());
+      // --table shave needs a level, which --shave gives.
+      if (table == "shave" && option[0] != "--shave") args.insert(args.end(), {"--shave", "800"});
+      const bool applies = std::find(tables.begin(), tables.end(), table) != tables.end();
+      try {
+        Parsed(args);
+        EXPECT_TRUE(applies) << table << " accepted";
+      } catch (const PlotError& error) {
+        EXPECT_FALSE(applies) << table << ": " << error.what();
+        // With --shave added for the shave table, the refusal may be of
+        // either option; it is of this one otherwise.
+        if (table != "shave" || option[0] == "--shave") {
+          EXPECT_EQ(error.what(), refused) << table;
+        }
+      }
+    }
+  }
+}
+
+// N, NG and NP may be a share of each study's annual maximum: the request
+// keeps its capacity for the study to size it, as the plans do.
+TEST(PlacementOptions, CapacitiesAsSharesOfTheAnnualMaximum) {
+  const CommandLine line =
+      Parsed({"--plant", "ГЭС:13%:30", "--pumped", "ГАЭС:5%:2500:0.75", "--plant", "h:100:1"});
+  ASSERT_EQ(line.placement.capacities.size(), 3u);
+  const auto& c = line.placement.capacities;
+  EXPECT_EQ(c[0].first.share, true);
+  EXPECT_DOUBLE_EQ(c[0].first.value, 0.13);
+  EXPECT_EQ(c[1].first.share, true);
+  EXPECT_DOUBLE_EQ(c[1].first.value, 0.05);
+  EXPECT_EQ(c[1].second.share, false);
+  EXPECT_EQ(c[1].second.value, 2500);
+  EXPECT_EQ(c[2].first.share, false);
+  const std::vector<plan::PlacementRequest> sized =
+      plan::SizedRequests(line.placement.winter, line.placement.capacities, 60000);
+  EXPECT_EQ(Described(sized),
+            (std::vector<std::string>{"plant ГЭС 7800.000000 30.000000",
+                                      "pumped ГАЭС 3000.000000 2500.000000 0.750000 -",
+                                      "plant h 100.000000 1.000000"}));
+}
+
+// Two placements of one name could not be told apart in the tables, the
+// schedule's columns or the key of a page.
+TEST(PlacementOptions, ANameGivenTwiceIsRefused) {
+  const std::pair<Args, std::string> cases[] = {
+      {{"--plant", "ГЭС:300:1.5", "--plant", "ГЭС:100:1"},
+       "--plant: the name \"ГЭС\" is given to an earlier placement: each plant and "
+       "pumped-storage plant needs a name of its own"},
+      {{"--plant", "a:300:1.5", "--plant", "b:1:1", "--pumped", "a:200:200:0.75"},
+       "--pumped: the name \"a\" is given to an earlier placement: each plant and "
+       "pumped-storage plant needs a name of its own"},
+  };
+  for (const auto& [args, message] : cases) {
+    try {
+      Parsed(args);
+      ADD_FAILURE() << "accepted";
+    } catch (const PlotError& error) {
+      EXPECT_EQ(error.what(), message);
+    }
+  }
+  // Names that differ in a letter's case or a blank are names of their own.
+  EXPECT_NO_THROW(Parsed({"--plant", "ГЭС:300:1.5", "--plant", "гэс:1:1", "--plant", "ГЭС :1:1"}));
 }
 
 }  // namespace

@@ -11,13 +11,21 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "install/command.h"
+#include "plot/layout/axes.h"
+#include "plot/layout/curves.h"
 #include "plot/layout/layout.h"
 #include "plot/layout/page_style.h"
 #include "plot/page_values.h"
 #include "plot/plot_studies.h"
+#include "plot/read/report_reader.h"
 #include "plot/tables/placed_studies.h"
+#include "plot/tables/placement_tables.h"
+#include "plot/tables/table.h"
+#include "support/scratch.h"
 
 namespace loadgraph::plot {
 namespace {
@@ -47,7 +55,7 @@ PlacedStudy Placed(const Study& study, const plan::PlacementOptions& options) {
 PageLayout Page(const Study& study, const plan::PlacementOptions& options, double width = 1600,
                 double height = 1000, bool fit = false) {
   return LayOutPlacementPage(study, Placed(study, options), options.zones, width, height, fit,
-                             kMeasure);
+                             kMeasure, {}, &options);
 }
 
 const Panel& DayPanel(const PageLayout& page, StudyDay day) {
@@ -326,7 +334,17 @@ TEST(LayOutPlacementPage, TheZonesBoundariesStandAtTheMinimumAndTheMean) {
       EXPECT_GT(level, range[zoneIndex][0]) << t.text;
       EXPECT_LT(level, range[zoneIndex][1]) << t.text;
     }
-    EXPECT_EQ(named, zones ? 6 : 0);
+    // The integral curve shows the levels the plant takes: the zones whose
+    // boundary it shows are named (two at the minimum, one at the mean).
+    int shown = 0;
+    for (const StudyDay day : kStudyDays) {
+      const Axis& levels = IntegralPanel(page, day).vertical;
+      for (const auto& [level, names] : {std::pair{400.0, 2}, std::pair{700.0, 1}}) {
+        if (level >= levels.min && level < levels.max) shown += names;
+      }
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_EQ(named, zones ? shown : 0);
     EXPECT_EQ(FindText(page, "границы зон") != nullptr, zones);
   }
 }
@@ -496,10 +514,10 @@ std::string LongName(std::size_t i) {
 // name and every note the program gives.
 Study FullyNotedStudy() {
   Study study = test::WorkedExampleStudy("example.txt", LongName(0));
-  study.notes = {"inputs not recovered",
-                 "the winter day reaches 126427 MW at hour 4, above the annual maximum of "
-                 "120000 MW (coefficients extended beyond their range)",
-                 "the summer day falls to -5 MW at hour 3, below zero"};
+  study.pageNotes = {"исходные данные не восстановлены",
+                     "зимние сутки, час 4: 126427 МВт — выше годового максимума 120000 МВт; "
+                     "коэффициенты модели продолжены за пределы их диапазона",
+                     "летние сутки, час 3: -5 МВт — ниже нуля"};
   return study;
 }
 
@@ -609,6 +627,285 @@ TEST(LayOutPage, EachTextIsMeasuredOnce) {
     EXPECT_TRUE(measured.contains({LongName(1), false, kFontSize * size.height / 1000}));
     for (const auto& [text, times] : measured) {
       EXPECT_EQ(times, 1) << "placements: " << std::get<0>(text).substr(0, 60);
+    }
+  }
+}
+
+// The README's placement: the centre at 60000 MW and 6000 hours of use (its
+// sample report) with a hydro plant of 8000 MW and 30 (winter) or 25
+// (summer) thousand MWh, and under it a pumped-storage plant of 3000 MW each
+// way at 0.75 generating 15.
+Study CentreSample() {
+  std::vector<std::string> warnings;
+  return ParseReport(testing::ReadFile(testing::SourceDir() / "doc/examples/centre.txt"),
+                     "centre.txt", warnings);
+}
+
+plan::PlacementOptions ReadmePlacement() {
+  plan::PlacementOptions options;
+  const plan::PumpedStorage pumped{"ГАЭС", 3000, 3000, 0.75, 15};
+  options.winter = {plan::Plant{"ГЭС", 8000, 30}, pumped};
+  options.summer = {plan::Plant{"ГЭС", 8000, 25}, pumped};
+  options.zones = true;
+  return options;
+}
+
+double PolygonWidth(const std::vector<Point>& polygon) {
+  const auto [least, most] = std::minmax_element(
+      polygon.begin(), polygon.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
+  return most->x - least->x;
+}
+
+// A placed day's integral curve spans the levels and energies its
+// placements take: the smallest triangle of the README's placement spans at
+// least 15 % of the plot's width on every page size, with or without --fit,
+// the triangles over the curve, the curve thinner than on the page of
+// studies, its levels labelled at its left.
+TEST(LayOutPlacementPage, TheIntegralCurveShowsTheRangeThePlacementsTake) {
+  const Study study = CentreSample();
+  const plan::PlacementOptions options = ReadmePlacement();
+  for (const PageSize size : test::kPageSizes) {
+    for (const bool fit : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << size.width << "x" << size.height << (fit ? " fit" : ""));
+      const PageLayout page = Page(study, options, size.width, size.height, fit);
+      const PageLayout studies =
+          LayOutPage(std::span(&study, 1), size.width, size.height, fit, kMeasure);
+      for (const StudyDay day : kStudyDays) {
+        const Panel& panel = IntegralPanel(page, day);
+        EXPECT_TRUE(panel.areasOverCurves);
+        std::size_t triangles = 0;
+        for (const Area& area : panel.areas) {
+          for (const auto& polygon : area.polygons) {
+            ++triangles;
+            EXPECT_GE(PolygonWidth(polygon), 0.15 * panel.plot.width);
+          }
+        }
+        EXPECT_GE(triangles, 2u);
+        // Every corner of a triangle inside the plot.
+        for (const Area& area : panel.areas) {
+          for (const auto& polygon : area.polygons) {
+            for (const Point& p : polygon) {
+              EXPECT_GE(p.x, panel.plot.left - 0.5);
+              EXPECT_LE(p.x, panel.plot.left + panel.plot.width + 0.5);
+              EXPECT_GE(p.y, panel.plot.top - 0.5);
+              EXPECT_LE(p.y, panel.plot.top + panel.plot.height + 0.5);
+            }
+          }
+        }
+        ASSERT_EQ(panel.curves.size(), 1u);
+        const int series = static_cast<int>(day);
+        EXPECT_LT(page.styles.at(panel.curves[0].style).width,
+                  studies.styles.at(StudyStyleIndex(0, series)).width);
+        // The lowest level's label left of the plot, at its foot.
+        const std::string lowest = TickLabel(panel.vertical.min, panel.vertical.step);
+        bool labelled = false;
+        for (const Text& t : page.texts) {
+          labelled |= t.text == lowest && t.align == Align::end && t.at.x < panel.plot.left &&
+                      std::fabs(t.at.y - (panel.plot.top + panel.plot.height)) < 1;
+        }
+        EXPECT_TRUE(labelled) << lowest;
+      }
+    }
+  }
+}
+
+// A plant placed after a pumped-storage plant, whose band reaches down into
+// the hours that plant pumps: the daily graph draws what it gives from the
+// pumping too, and its triangles' energy is its energy.
+TEST(LayOutPlacementPage, AnOutputFromPumpingIsDrawnAndCounted) {
+  const Study study = test::WorkedExampleStudy("example.txt");
+  const plan::PlacementOptions options = Asking(
+      {plan::PumpedStorage{"ГАЭС", 200, 200, 0.75, std::nullopt}, plan::Plant{"ГЭС", 1000, 14}});
+  const PlacedStudy placed = Placed(study, options);
+  const PageLayout page = Page(study, options);
+  for (const StudyDay day : kStudyDays) {
+    const plan::Placement& plant = placed.Of(day).placed->placements.at(1);
+    ASSERT_GT(plant.zones.pumpedLoad, 0.1) << "the plant takes none of the pumping";
+    // The plant's fill is the third of the key's: the pumped storage's
+    // generation and pumping come first.
+    const std::size_t fill = 2;
+    double triangles = 0;
+    const Panel& integral = IntegralPanel(page, day);
+    for (const Area& area : integral.areas) {
+      if (area.fill != fill) continue;
+      for (const auto& polygon : area.polygons) {
+        const auto [least, most] =
+            std::minmax_element(polygon.begin(), polygon.end(),
+                                [](const Point& a, const Point& b) { return a.x < b.x; });
+        triangles += ValueAtX(integral, most->x) - ValueAtX(integral, least->x);
+      }
+    }
+    EXPECT_NEAR(triangles, plant.energy, 4 * HalfUnitX(integral));
+    double drawn = 0;  // MWh: each rectangle an hour wide
+    std::size_t rectangles = 0;
+    const Panel& daily = DayPanel(page, day);
+    for (const Area& area : daily.areas) {
+      if (area.fill != fill) continue;
+      for (const auto& polygon : area.polygons) {
+        drawn += ValueAtY(daily, polygon[2].y) - ValueAtY(daily, polygon[0].y);
+        ++rectangles;
+      }
+    }
+    // Each rectangle's top and foot on a pixel's centre.
+    EXPECT_NEAR(drawn / 1000, plant.energy,
+                static_cast<double>(rectangles) * 2 * HalfUnitY(daily) / 1000);
+  }
+}
+
+// The texts of a day's table: those set smaller than the page's font, in
+// the day's row.
+std::vector<const Text*> TableTexts(const PageLayout& page, StudyDay day) {
+  const Panel& row = DayPanel(page, day);
+  std::vector<const Text*> texts;
+  for (const Text& t : page.texts) {
+    if (t.share < 1 && t.at.y >= row.plot.top && t.at.y <= row.plot.top + row.plot.height) {
+      texts.push_back(&t);
+    }
+  }
+  return texts;
+}
+
+bool HasText(const std::vector<const Text*>& texts, const std::string& text) {
+  return std::any_of(texts.begin(), texts.end(), [&](const Text* t) { return t->text == text; });
+}
+
+// Each day's table beside its plots names each placement, what was asked
+// of it and what it was given, the thermal plants and, with a thermal
+// minimum, the peak need, and with --zones the zones' energies; its
+// figures are the plants table's, rounded as a text table shows them; it
+// stands right of the integral curve, in the day's row, its texts apart.
+TEST(LayOutPlacementPage, EachDaysTableShowsWhatWasAskedAndPlaced) {
+  const Study study = CentreSample();
+  struct Case {
+    const char* what;
+    bool zones;
+    std::optional<double> thermalMinimum;
+  };
+  for (const Case c : {Case{"zones", true, {}}, Case{"no zones", false, {}},
+                       Case{"thermal minimum", false, 0.8}}) {
+    SCOPED_TRACE(c.what);
+    plan::PlacementOptions options = ReadmePlacement();
+    options.zones = c.zones;
+    options.thermalMinimum = c.thermalMinimum;
+    const PlacedStudy placed = Placed(study, options);
+    const Table plants = PlacementTableOf(PlacementTable::plants, std::span(&study, 1),
+                                          std::span(&placed, 1), options);
+    for (const PageSize size : test::kPageSizes) {
+      SCOPED_TRACE(::testing::Message() << size.width << "x" << size.height);
+      const PageLayout page = Page(study, options, size.width, size.height);
+      for (const StudyDay day : kStudyDays) {
+        const std::vector<const Text*> texts = TableTexts(page, day);
+        const bool winter = day == StudyDay::winter;
+        for (const char* text : {"ГЭС", "ГАЭС", "ТЭС", "8000.0", "3000.0", "0.750", "15.000",
+                                 "20.000", "5.000", "energy", "случай", "η"}) {
+          EXPECT_TRUE(HasText(texts, text)) << text;
+        }
+        EXPECT_TRUE(HasText(texts, winter ? "30.000" : "25.000"));
+        EXPECT_EQ(HasText(texts, "Э<sub>баз</sub>, тыс. МВт·ч"), c.zones);
+        EXPECT_EQ(HasText(texts, "пиковая"), c.thermalMinimum.has_value());
+        // The plants table's figures of the day: working, reserve, energy.
+        for (const auto& row : plants.rows) {
+          if (std::get<std::string>(row[1]) != DayName(day)) continue;
+          for (const std::size_t column : {8u, 9u, 10u}) {
+            if (const auto* number = std::get_if<TableNumber>(&row[column])) {
+              EXPECT_TRUE(HasText(texts, RoundedText(*number))) << RoundedText(*number);
+            }
+          }
+        }
+        const Panel& integral = IntegralPanel(page, day);
+        for (const Text* t : texts) {
+          EXPECT_GT(t->at.x - (t->align == Align::end ? t->maxWidth : 0),
+                    integral.plot.left + integral.plot.width)
+              << t->text;
+          EXPECT_LE(t->at.x + (t->align == Align::end ? 0 : t->maxWidth), page.width) << t->text;
+        }
+        // No two texts on one line overlap.
+        const auto span = [&](const Text* t) {
+          const double w = kMeasure(t->text, t->markup, kFontSize * page.scale * t->share);
+          return t->align == Align::end ? std::pair{t->at.x - w, t->at.x}
+                                        : std::pair{t->at.x, t->at.x + w};
+        };
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+          for (std::size_t j = 0; j < i; ++j) {
+            if (std::fabs(texts[i]->at.y - texts[j]->at.y) > 1e-9) continue;
+            const auto a = span(texts[i]), b = span(texts[j]);
+            EXPECT_TRUE(a.second <= b.first || b.second <= a.first)
+                << texts[i]->text << " / " << texts[j]->text;
+          }
+        }
+      }
+    }
+  }
+}
+
+// The most placements a page takes: their tables, set smaller, still fit
+// the rows and the page.
+TEST(LayOutPlacementPage, TheTablesOfTheMostPlacementsFit) {
+  const Study study = FullyNotedStudy();
+  const plan::PlacementOptions most = PumpedStorages(kMostPlacementsOnAPage);
+  for (const PageSize size : test::kPageSizes) {
+    SCOPED_TRACE(::testing::Message() << size.width << "x" << size.height);
+    const PageLayout page = Page(study, most, size.width, size.height);
+    for (const StudyDay day : kStudyDays) {
+      const std::vector<const Text*> texts = TableTexts(page, day);
+      // The names, the thermal plants and the labels at least.
+      EXPECT_GE(texts.size(), kMostPlacementsOnAPage + 1 + 13);
+      const Panel& row = DayPanel(page, day);
+      for (const Text* t : texts) {
+        const double half = 0.65 * kFontSize * page.scale * t->share;
+        EXPECT_GE(t->at.y - half, row.plot.top - 1);
+        EXPECT_LE(t->at.y + half, row.plot.top + row.plot.height + 1);
+        EXPECT_LE(t->at.x + (t->align == Align::end ? 0 : t->maxWidth), page.width);
+      }
+    }
+  }
+}
+
+// The page's texts name the study by its inputs, also after a label, with
+// its notes whole and in Russian, and its plants with what was asked of
+// them: on the page of placements and on the page of studies alike.
+TEST(LayOutPlacementPage, ThePagesTextsNameTheStudyItsInputsAndItsPlants) {
+  const std::string inputs = "Центр · 60000 МВт · 6000 ч";
+  struct Case {
+    const char* name;
+    std::string inputsName;
+    std::vector<std::string> notes;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"Центр · 60000 МВт · 6000 ч", inputs, {}, inputs},
+      {"Центр · 60000 МВт · 6000 ч (a.txt)", inputs, {}, inputs + " (a.txt)"},
+      {"Вариант А", inputs, {}, "Вариант А · " + inputs},
+      {"Вариант А", "", {"исходные данные не восстановлены"}, "Вариант А"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    Study study = CentreSample();
+    study.name = c.name;
+    study.inputsName = c.inputsName;
+    study.pageNotes = c.notes;
+    const plan::PlacementOptions options = ReadmePlacement();
+    for (const PageSize size : {PageSize{1600, 1000}, PageSize{841.89, 595.28}}) {
+      const PageLayout placedPage = Page(study, options, size.width, size.height);
+      const PageLayout studyPage =
+          LayOutPage(std::span(&study, 1), size.width, size.height, false, kMeasure);
+      for (const PageLayout* page : {&placedPage, &studyPage}) {
+        int named = 0;  // the title and the legend
+        for (const Text& t : page->texts) named += t.text == c.shown;
+        EXPECT_EQ(named, 2);
+        for (const std::string& note : c.notes) {
+          const Text* text = FindText(*page, note);
+          ASSERT_NE(text, nullptr) << note;
+          EXPECT_EQ(text->role, TextRole::note);
+          EXPECT_GE(text->maxWidth, kMeasure(note, false, kFontSize * page->scale));
+        }
+      }
+      for (const StudyDay day : kStudyDays) {
+        const std::vector<const Text*> table = TableTexts(placedPage, day);
+        for (const char* text : {"ГЭС", "ГАЭС", "8000.0", "3000.0", "0.750", "15.000"}) {
+          EXPECT_TRUE(HasText(table, text)) << text;
+        }
+      }
     }
   }
 }

@@ -86,6 +86,18 @@ const ExampleRun kExampleRuns[] = {
       "winter,,,thermal,,600,825,825,,17.075,,9.6,5.2,1.175,,,,",
       "summer,1,store,pumped,energy,825,1000,175,25,0.825,,0,0,0.825,400,600,1.1,0.275",
       "summer,,,thermal,,600,825,825,,17.075,,9.6,5.2,1.175,,,,"}},
+    // What is left runs from 700 MW, and thermal units down to 0.8 of their
+    // maximum cover 875 MW, above its maximum: nothing is needed, no band.
+    {"no peak need",
+     {"--pumped=store:300:300:0.75", "--thermal-minimum", "0.8"},
+     {"winter,1,store,pumped,valley,728.571429,1000,271.428571,28.571429,1.714285714,,0,0,"
+      "1.714285714,400,728.571429,2.285714286,0.571428571",
+      "winter,,,thermal,,700,728.571429,728.571429,,17.371428571,,9.6,5.2,0.285714286,,,,",
+      "winter,,,peak need,,,,0,,0,,,,,,,,",
+      "summer,1,store,pumped,valley,728.571429,1000,271.428571,28.571429,1.714285714,,0,0,"
+      "1.714285714,400,728.571429,2.285714286,0.571428571",
+      "summer,,,thermal,,700,728.571429,728.571429,,17.371428571,,9.6,5.2,0.285714286,,,,",
+      "summer,,,peak need,,,,0,,0,,,,,,,,"}},
     // U = V = 5100 / 7: generation 12 / 7, pumped 16 / 7, losses 4 / 7.
     {"pumped storage held by the valley",
      {"--pumped=store:300:300:0.75"},
@@ -156,11 +168,12 @@ TEST(PlacementRun, TheExampleZonesScheduleAndShaving) {
 // expected; the run writes nothing.
 TEST(PlacementRun, MalformedOrOutOfRangeValuesAreRefused) {
   const std::string plant =
-      "--plant: expected NAME:N:A or NAME:N:AWINTER/ASUMMER (capacity N in MW, daily energy A in "
-      "thousand MWh), found ";
+      "--plant: expected NAME:N:A or NAME:N:AWINTER/ASUMMER (capacity N in MW or N% of the annual "
+      "maximum, daily energy A in thousand MWh), found ";
   const std::string pumped =
       "--pumped: expected NAME:NG:NP:η or NAME:NG:NP:η:AMAX (generating and pumping capacities NG "
-      "and NP in MW, cycle efficiency η, daily generation AMAX in thousand MWh), found ";
+      "and NP in MW or as % of the annual maximum, cycle efficiency η, daily generation AMAX in "
+      "thousand MWh), found ";
   const std::string thermal =
       "--thermal-minimum: expected K, the share of their maximum that thermal units run down to, "
       "found ";
@@ -183,6 +196,13 @@ TEST(PlacementRun, MalformedOrOutOfRangeValuesAreRefused) {
       {{"--plant", "hydro:300:1/"}, plant + "\"hydro:300:1/\": ASUMMER is not a number"},
       {{"--plant", "hydro:300:1/-2"}, plant + "\"hydro:300:1/-2\": ASUMMER is negative"},
       {{"--plant", "hydro:300:1/2/3"}, plant + "\"hydro:300:1/2/3\": it has too many fields"},
+      {{"--plant", "hydro:%:1"}, plant + "\"hydro:%:1\": N% is not a number"},
+      {{"--plant", "hydro:13 %:1"}, plant + "\"hydro:13 %:1\": N% is not a number"},
+      {{"--plant", "hydro:-13%:1"}, plant + "\"hydro:-13%:1\": N% is negative"},
+      {{"--plant", "hydro:13%%:1"}, plant + "\"hydro:13%%:1\": N% is not a number"},
+      {{"--plant", "hydro:1:13%"}, plant + "\"hydro:1:13%\": A is not a number"},
+      {{"--pumped", "store:2000%:10%:0.75"},
+       pumped + "\"store:2000%:10%:0.75\": NG% must be 0 or from 0.000001 to 1000 %"},
       {{"--pumped", "store:200:200"}, pumped + "\"store:200:200\": a field is missing"},
       {{"--pumped", "store:200:-1:0.75"}, pumped + "\"store:200:-1:0.75\": NP is negative"},
       {{"--pumped", "store:200:200:0"},
@@ -302,12 +322,13 @@ TEST(PlacementRun, ADayWithAMissingLoadIsNotPlaced) {
   const std::string warning =
       "loadgraph-plot: example.txt: warning: the winter day is not placed: its load of hour 4 is "
       "missing\n";
-  const std::vector<std::string> placing{"--plant", "hydro:300:1.5", "--thermal-minimum",
-                                         "0.8",     "--shave",       "800"};
-  for (const char* table : {"plants", "zones", "shave", "schedule"}) {
+  const std::vector<std::string> placing{"--plant", "hydro:300:1.5", "--thermal-minimum", "0.8"};
+  const std::vector<std::string> shaving{"--shave", "800"};
+  for (const std::string table : {"plants", "zones", "shave", "schedule"}) {
     SCOPED_TRACE(table);
     std::vector<std::string> args{"example.txt", "--table", table};
-    args.insert(args.end(), placing.begin(), placing.end());
+    const auto& options = table == "shave" ? shaving : placing;
+    args.insert(args.end(), options.begin(), options.end());
     const CommandResult result = RunPlot(scratch.path(), args);
     EXPECT_EQ(result.exitStatus, 0);
     // The reader's warning of the field, then the placement's.
@@ -332,12 +353,14 @@ TEST(PlacementRun, ADayWithAMissingLoadIsNotPlaced) {
           "summer,,,peak need,,500,750,250,,3.7,,,,,,,,"}));
   std::vector<std::string> summary{"--summary", "example.txt"};
   summary.insert(summary.end(), placing.begin(), placing.end());
+  summary.insert(summary.end(), shaving.begin(), shaving.end());
   const CommandResult figures = RunPlot(scratch.path(), summary);
   EXPECT_EQ(figures.exitStatus, 0);
   EXPECT_TRUE(figures.err.ends_with(warning)) << figures.err;
-  EXPECT_NE(figures.out.find("\nwinter 1 hydro "), std::string::npos);
+  EXPECT_NE(figures.out.find("\nwinter 1 hydro case "), std::string::npos);
   EXPECT_NE(figures.out.find("  not placed\n"), std::string::npos);
-  EXPECT_NE(figures.out.find("  energy 750.0–1000.0, 1.500\n"), std::string::npos);
+  EXPECT_NE(figures.out.find("  energy\n"), std::string::npos);
+  EXPECT_NE(figures.out.find("  750.0\n"), std::string::npos);
 }
 
 // Without any option of the placement, a table of the reports is as it was
@@ -351,10 +374,14 @@ TEST(PlacementRun, OtherOutputsKeepTheirForm) {
   const CommandResult placed = RunPlot(scratch.path(), {"--summary", "example.txt", "--zones"});
   EXPECT_NE(placed.out.find("\nsummer day base zone "), std::string::npos);
   EXPECT_NE(placed.out.find("\nsummer thermal energy "), std::string::npos);
-  // --zones alone draws its boundaries on a page; a table is still written.
+  // A table of the reports is the same with any option of the placement, so
+  // that an option given for it would change nothing: it is refused.
   const CommandResult day = RunPlot(scratch.path(), {"example.txt", "--table", "day", "--zones"});
-  EXPECT_EQ(day.exitStatus, 0);
-  EXPECT_EQ(day.out, RunPlot(scratch.path(), {"example.txt", "--table", "day"}).out);
+  EXPECT_EQ(day.exitStatus, 2);
+  EXPECT_EQ(day.err,
+            "loadgraph-plot: --zones applies to pictures, --summary, the workbook and --table "
+            "plants or zones only\n");
+  EXPECT_EQ(day.out, "");
 }
 
 // A picture of placements gives each report a page of its own: a PDF a page
@@ -381,16 +408,15 @@ TEST(PlacementRun, APdfOfThePlacementHasAPageForEachReport) {
   }
 }
 
-// A PNG or an SVG has one page: with placements or zones it takes one
-// report, and refuses several before reading them; options of the
-// placement that draw nothing leave the page of all the studies.
+// A PNG or an SVG has one page: with any option of the placement it takes
+// one report, and refuses several before reading them.
 TEST(PlacementRun, APngOrSvgOfThePlacementTakesOneReport) {
   ScratchDir scratch;
   WriteFile(scratch.path() / "a.txt", ExampleReport());
   WriteFile(scratch.path() / "b.txt", ExampleReport());
   const std::string reports = " has one page: found 2 reports (name one, or a PDF for a page each)";
   const std::string own =
-      "loadgraph-plot: --plant, --pumped and --zones draw each report on a page of its own, and ";
+      "loadgraph-plot: the options of the placement draw each report on a page of its own, and ";
   const std::pair<std::vector<std::string>, std::string> refused[] = {
       {{"-o", "p.png", "--plant", "ГЭС:300:1.5"}, own + "a PNG" + reports},
       {{"-o", "p.svg", "--pumped", "ГАЭС:200:200:0.75"}, own + "an SVG" + reports},
@@ -406,9 +432,15 @@ TEST(PlacementRun, APngOrSvgOfThePlacementTakesOneReport) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(Names(scratch.path()), (std::vector<std::string>{"a.txt", "b.txt"}));
   }
-  const CommandResult shared =
-      RunPlot(scratch.path(), {"a.txt", "b.txt", "-o", "s.png", "--thermal-minimum", "0.8"});
-  EXPECT_EQ(shared.exitStatus, 0) << shared.err;
+  // The thermal minimum and the shaving are drawn on each study's page too.
+  for (const std::vector<std::string>& option :
+       {std::vector<std::string>{"--thermal-minimum", "0.8"}, {"--shave", "800"}}) {
+    std::vector<std::string> args{"a.txt", "b.txt", "-o", "s.png"};
+    args.insert(args.end(), option.begin(), option.end());
+    const CommandResult shared = RunPlot(scratch.path(), args);
+    EXPECT_EQ(shared.exitStatus, 2);
+    EXPECT_EQ(shared.err, own + "a PNG" + reports + "\n");
+  }
   const CommandResult one =
       RunPlot(scratch.path(), {"a.txt", "-o", "one.png", "--plant", "ГЭС:300:1.5", "--zones"});
   EXPECT_EQ(one.exitStatus, 0) << one.err;
@@ -464,6 +496,181 @@ TEST(PlacementRun, APictureShowsADayNotPlacedWithAWarning) {
                         "placed: its load of hour 4 is missing\n"))
       << run.err;
   EXPECT_EQ(PngSize(ReadFile(scratch.path() / "p.png")), std::make_pair(1600, 1000));
+}
+
+}  // namespace
+}  // namespace loadgraph::plot::testing
+
+namespace loadgraph::plot::testing {
+namespace {
+
+// The fields of a CSV line (no field here holds a separator).
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  for (std::size_t at = 0;;) {
+    const std::size_t end = line.find(',', at);
+    fields.push_back(line.substr(at, end - at));
+    if (end == std::string::npos) return fields;
+    at = end + 1;
+  }
+}
+
+// What the placement warns of, each naming the study: a capacity above its
+// annual maximum (given in MW or as a share of it), a plant that places none
+// of its energy, and a placement after pumped storage that generates on the
+// load that its pumping added. The day's warnings come day by day.
+TEST(PlacementRun, WarningsOfPlacementsThatWorkAgainstWhatWasAsked) {
+  const std::string study = "loadgraph-plot: example.txt: warning: ";
+  const std::string late =
+      "the plant late generates in hours 1, 6-8, 12-14 and 22-24, in which the pumped-storage "
+      "plant store pumps, and so serves load that pumping added (0.25 thousand MWh of its "
+      "energy): place late before store\n";
+  const std::string both =
+      "the plant late generates in hours 1-8, 12-14 and 22-24, in which the pumped-storage plants "
+      "s1 and s2 pump, and so serves load that pumping added (0.446428571 thousand MWh of its "
+      "energy): place late before s1 and s2\n";
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--plant", "big:130000:1"},
+       study +
+           "the plant big has a capacity of 130000 MW, above the annual maximum of 120000 MW\n"},
+      {{"--plant", "big:110%:1"},
+       study +
+           "the plant big has a capacity of 132000 MW, above the annual maximum of 120000 MW\n"},
+      {{"--plant", "fits:100%:1"}, ""},
+      {{"--pumped", "store:100:200%:0.75"},
+       study + "the pumped-storage plant store has a pumping capacity of 240000 MW, above the "
+               "annual maximum of 120000 MW\n"},
+      {{"--plant", "dry:0:5", "--plant", "wet:300:1.5/0"},
+       study + "the winter day: the plant dry spills all its 5 thousand MWh\n" + study +
+           "the summer day: the plant dry spills all its 5 thousand MWh\n"},
+      // All of the day taken by the first, nothing is left for the second.
+      {{"--plant", "all:1000:16.8", "--plant", "none:100:1"},
+       study + "the winter day: the plant none spills all its 1 thousand MWh\n" + study +
+           "the summer day: the plant none spills all its 1 thousand MWh\n"},
+      {{"--pumped", "store:300:300:0.75", "--plant", "late:100:0.5"},
+       study + "the winter day: " + late + study + "the summer day: " + late},
+      // On the load that two pumped-storage plants add: one warning each day.
+      {{"--pumped", "s1:200:200:0.75", "--pumped", "s2:100:100:0.75", "--plant", "late:150:1"},
+       study + "the winter day: " + both + study + "the summer day: " + both},
+      // Placed before the pumped storage, it takes the day's own load.
+      {{"--plant", "late:100:0.5", "--pumped", "store:300:300:0.75"}, ""},
+  };
+  ScratchDir scratch;
+  WriteFile(scratch.path() / "example.txt", ExampleReport());
+  for (const auto& [options, warnings] : cases) {
+    SCOPED_TRACE(::testing::PrintToString(options));
+    std::vector<std::string> args{"example.txt", "--table", "plants"};
+    args.insert(args.end(), options.begin(), options.end());
+    const CommandResult run = RunPlot(scratch.path(), args);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err, warnings);
+    EXPECT_NE(run.out, "");
+  }
+  // The summary notes the energy drawn from the pumped load, which the
+  // zones' columns leave out: 0.25 of late's 0.5 thousand MWh, of which the
+  // plants table puts 0.25 in the peak zone.
+  const CommandResult summary = RunPlot(
+      scratch.path(),
+      {"--summary", "example.txt", "--pumped", "store:300:300:0.75", "--plant", "late:100:0.5"});
+  EXPECT_EQ(summary.exitStatus, 0);
+  for (const char* day : {"winter", "summer"}) {
+    EXPECT_NE(summary.out.find(std::string("\nexample.txt: the ") + day +
+                               " day: late takes 0.25 thousand MWh (50.0% of its energy) from "
+                               "load that pumping added, which no zone holds\n"),
+              std::string::npos)
+        << summary.out;
+  }
+  const CommandResult plants =
+      RunPlot(scratch.path(), {"example.txt", "--table", "plants", "--pumped", "store:300:300:0.75",
+                               "--plant", "late:100:0.5"});
+  const std::vector<std::string> row = Fields(Lines(plants.out).at(2));
+  ASSERT_EQ(row.size(), 19u);
+  EXPECT_EQ(row[3], "late");
+  EXPECT_EQ(std::vector<std::string>(row.begin() + 10, row.begin() + 15),
+            (std::vector<std::string>{"0.5", "0", "0", "0", "0.25"}));
+}
+
+// A capacity given as a share is each study's own: 10% of 50000 MW and of
+// 120000 MW, the plant's working and reserve capacity together.
+TEST(PlacementRun, ACapacityAsAShareOfEachStudysMaximum) {
+  ScratchDir scratch;
+  WriteFile(scratch.path() / "centre.txt", Ordinary());
+  WriteFile(scratch.path() / "far.txt", FarSouth());
+  for (const char* option : {"--plant=h:10%:1", "--pumped=h:10%:5%:0.75:1"}) {
+    SCOPED_TRACE(option);
+    const CommandResult run =
+        RunPlot(scratch.path(), {"centre.txt", "far.txt", "--table", "plants", option});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    std::vector<double> capacities;
+    for (const std::string& line : Lines(run.out)) {
+      const std::vector<std::string> fields = Fields(line);
+      if (fields.size() < 10 || fields[3] != "h") continue;
+      capacities.push_back(std::stod(fields[8]) + std::stod(fields[9]));
+    }
+    ASSERT_EQ(capacities.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+      EXPECT_NEAR(capacities[i], i < 2 ? 5000 : 12000, 2e-6) << i;
+    }
+  }
+}
+
+// Refused before any report is read, and nothing written: an option where
+// it changes nothing, and two placements of one name.
+TEST(PlacementRun, OptionsThatWouldPassSilentlyAreRefused) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--table", "day", "--plant", "h:300:1.5"},
+       "--plant applies to pictures, --summary, the workbook and --table plants, zones or "
+       "schedule only"},
+      {{"--table", "summary", "--thermal-minimum", "0.8"},
+       "--thermal-minimum applies to pictures, --summary, the workbook and --table plants, "
+       "zones or schedule only"},
+      {{"--table", "schedule", "--zones"},
+       "--zones applies to pictures, --summary, the workbook and --table plants or zones only"},
+      {{"--table", "plants", "--plant", "h:300:1.5", "--shave", "800"},
+       "--shave applies to pictures, --summary, the workbook and --table shave only"},
+      {{"--table", "plants", "--plant", "h:300:1.5", "--pumped", "h:100:100:0.75"},
+       "--pumped: the name \"h\" is given to an earlier placement: each plant and "
+       "pumped-storage plant needs a name of its own"},
+  };
+  ScratchDir scratch;
+  WriteFile(scratch.path() / "example.txt", ExampleReport());
+  for (const auto& [options, message] : cases) {
+    SCOPED_TRACE(::testing::PrintToString(options));
+    std::vector<std::string> args{"example.txt", "-o", "out.csv", "missing.txt"};
+    args.insert(args.end(), options.begin(), options.end());
+    const CommandResult run = RunPlot(scratch.path(), args);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.err, "loadgraph-plot: " + message + "\n");
+    EXPECT_EQ(Names(scratch.path()), std::vector<std::string>{"example.txt"});
+  }
+}
+
+// One energy of a day everywhere: the summary's is the sum of the zones'
+// energies, both from the printed hourly loads, where the report's own last
+// point of the summer curve, 2819.071, sums the loads before their rounding.
+TEST(PlacementRun, TheSummarysDayEnergyIsTheSumOfItsZones) {
+  ScratchDir scratch;
+  WriteFile(scratch.path() / "far.txt", FarSouth());
+  const CommandResult summary = RunPlot(scratch.path(), {"far.txt", "--table", "summary"});
+  const CommandResult zones = RunPlot(scratch.path(), {"far.txt", "--table", "zones"});
+  ASSERT_EQ(summary.exitStatus, 0) << summary.err;
+  ASSERT_EQ(zones.exitStatus, 0) << zones.err;
+  std::vector<double> energies;
+  for (const std::string& line : Lines(summary.out)) {
+    if (line.find(" day energy thousand MWh,") != std::string::npos) {
+      energies.push_back(std::stod(Fields(line).back()));
+    }
+  }
+  ASSERT_EQ(energies.size(), 2u);
+  const std::vector<std::string> rows = Lines(zones.out);
+  ASSERT_EQ(rows.size(), 3u);
+  for (std::size_t day = 0; day < 2; ++day) {
+    const std::vector<std::string> fields = Fields(rows[1 + day]);
+    const double sum = std::stod(fields[5]) + std::stod(fields[6]) + std::stod(fields[7]);
+    EXPECT_NEAR(energies[day], sum, 3e-9) << day;
+  }
+  EXPECT_EQ(energies[1], 2819.07);
+  EXPECT_NE(FarSouth().find("2819.071"), std::string::npos);
 }
 
 }  // namespace

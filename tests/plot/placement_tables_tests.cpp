@@ -163,6 +163,18 @@ std::vector<std::string> TextLines(const std::string& text) {
   return lines;
 }
 
+// The texts of a line of the text table, which at least two blanks part.
+std::vector<std::string> Columns(const std::string& line) {
+  std::vector<std::string> columns;
+  for (std::size_t at = 0; at < line.size();) {
+    const std::size_t end = line.find("  ", at);
+    columns.push_back(line.substr(at, end - at));
+    if (end == std::string::npos) break;
+    at = line.find_first_not_of(' ', end);
+  }
+  return columns;
+}
+
 // The lines the summary gains: the zones, each placement's case, band and
 // energy, the thermal figures, the peak need and the shaving; a day not
 // placed shows "not placed" in every one of its lines.
@@ -182,40 +194,56 @@ TEST(PlacementSummary, LinesOfTheWorkedExample) {
   const auto placed = PlaceStudies(studies, line.placement, warnings);
   const std::vector<std::string> lines =
       TextLines(SummaryText(studies, PlacementSummaryLines(placed, line.placement)));
-  ASSERT_EQ(lines.size(), 1u + SummaryFigures().size() + 2 * 16);
-  // The winter lines, as the text table aligns them.
-  const std::pair<const char*, const char*> expected[] = {
-      {"winter day base zone               thousand MWh", "9.600"},
-      {"winter day semi-peak zone          thousand MWh", "5.200"},
-      {"winter day peak zone               thousand MWh", "2.000"},
-      {"winter 1 first                     MW, thousand MWh", "exact 750.0–1000.0, 1.500"},
-      {"winter 2 second\\342\\200\\256        MW, thousand MWh", "energy 650.0–750.0, 1.250"},
-      {"winter thermal maximum             MW", "650.0"},
-      {"winter thermal minimum             MW", "400.0"},
-      {"winter thermal energy              thousand MWh", "14.050"},
-      {"winter thermal minimum to maximum", "0.615"},
-      {"winter peak need                   MW", "150.0"},
-      {"winter peak need energy            thousand MWh", "2.450"},
-      {"winter shave power                 MW", "200.0"},
-      {"winter shave energy                thousand MWh", "1.000"},
-      {"winter shave charge                thousand MWh", "1.333"},
-      {"winter shave valley                thousand MWh", "3.400"},
-      {"winter shave suffices", "yes"},
+  // Each day: 3 zones, 5 lines for each plant, 4 thermal, 2 of the peak
+  // need and 5 of the shaving.
+  constexpr std::size_t kDayLines = 3 + 2 * 5 + 4 + 2 + 5;
+  ASSERT_EQ(lines.size(), 1u + SummaryFigures().size() + 2 * kDayLines);
+  // The winter lines: the figure, its unit, and the value of each study.
+  const struct {
+    const char* figure;
+    const char* unit;
+    const char* value;
+  } expected[] = {
+      {"winter day base zone", "thousand MWh", "9.600"},
+      {"winter day semi-peak zone", "thousand MWh", "5.200"},
+      {"winter day peak zone", "thousand MWh", "2.000"},
+      {"winter 1 first case", "", "exact"},
+      {"winter 1 first lower", "MW", "750.0"},
+      {"winter 1 first upper", "MW", "1000.0"},
+      {"winter 1 first energy", "thousand MWh", "1.500"},
+      {"winter 1 first spill", "thousand MWh", "0.000"},
+      {"winter 2 second\\342\\200\\256 case", "", "energy"},
+      {"winter 2 second\\342\\200\\256 lower", "MW", "650.0"},
+      {"winter 2 second\\342\\200\\256 upper", "MW", "750.0"},
+      {"winter 2 second\\342\\200\\256 energy", "thousand MWh", "1.250"},
+      {"winter 2 second\\342\\200\\256 spill", "thousand MWh", "0.000"},
+      {"winter thermal maximum", "MW", "650.0"},
+      {"winter thermal minimum", "MW", "400.0"},
+      {"winter thermal energy", "thousand MWh", "14.050"},
+      {"winter thermal minimum to maximum", "", "0.615"},
+      {"winter peak need", "MW", "150.0"},
+      {"winter peak need energy", "thousand MWh", "2.450"},
+      {"winter shave power", "MW", "200.0"},
+      {"winter shave energy", "thousand MWh", "1.000"},
+      {"winter shave charge", "thousand MWh", "1.333"},
+      {"winter shave valley", "thousand MWh", "3.400"},
+      {"winter shave suffices", "", "yes"},
   };
-  // Each figure right-aligned in its study's column, as wide as the widest
-  // text in it ("energy 650.0–750.0, 1.250", 25 characters), after the unit
-  // column of 16 characters.
-  ASSERT_EQ(std::size(expected), 16u);
+  ASSERT_EQ(std::size(expected), kDayLines);
   const std::size_t first = 1 + SummaryFigures().size();  // after the heading and the figures
-  for (std::size_t i = 0; i < 16; ++i) {
-    const auto [start, value] = expected[i];
-    const std::size_t width = CharacterCount(value);
-    std::string text = start;
-    text.resize(std::max<std::size_t>(text.size(), 35 + 16), ' ');
-    text += std::string(2 + 25 - width, ' ') + value + std::string(2 + 25 - width, ' ') + value;
-    EXPECT_EQ(lines[first + i], text);
+  // Every line as wide as the first figure's: the figures right-aligned in
+  // their studies' columns (the heading's names, empty here, are trimmed).
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    EXPECT_EQ(CharacterCount(lines[i]), CharacterCount(lines[1])) << lines[i];
   }
-  for (std::size_t i = first + 16; i < lines.size(); ++i) {
+  for (std::size_t i = 0; i < kDayLines; ++i) {
+    const auto& [figure, unit, value] = expected[i];
+    const std::string& text = lines[first + i];
+    std::vector<std::string> columns{figure, value, value};
+    if (*unit) columns.insert(columns.begin() + 1, unit);
+    EXPECT_EQ(Columns(text), columns) << text;
+  }
+  for (std::size_t i = first + kDayLines; i < lines.size(); ++i) {
     EXPECT_TRUE(lines[i].starts_with("summer ")) << lines[i];
     EXPECT_TRUE(lines[i].ends_with("  not placed")) << lines[i];
   }
@@ -268,7 +296,10 @@ TEST(PlacementSheets, TheWorkbookGainsTheTablesAndTheSummaryLines) {
   // units down to 0.8 of 728.6 MW cover the minimum of 700.
   const std::pair<std::string, std::vector<TableCell>> rows[] = {
       {"winter day semi-peak zone thousand MWh", {TableNumber{5.2, 3}, notPlaced}},
-      {"winter 1 store MW, thousand MWh", {std::string("valley 728.6–1000.0, 1.714"), notPlaced}},
+      {"winter 1 store case", {std::string("valley"), notPlaced}},
+      {"winter 1 store lower MW", {TableNumber{728.571429, 1}, notPlaced}},
+      {"winter 1 store upper MW", {TableNumber{1000, 1}, notPlaced}},
+      {"winter 1 store energy thousand MWh", {TableNumber{1.714285714, 3}, notPlaced}},
       {"winter thermal maximum MW", {TableNumber{728.571429, 1}, notPlaced}},
       {"winter peak need MW", {TableNumber{0, 1}, notPlaced}},
       {"summer thermal minimum MW", {TableNumber{700, 1}, TableNumber{700, 1}}},

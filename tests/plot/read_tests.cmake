@@ -57,7 +57,8 @@ loadgraph_test(plot_run_tests
   ${CMAKE_CURRENT_LIST_DIR}/naming_run_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/output_safety_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/output_target_tests.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/workbook_output_tests.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/workbook_output_tests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/footer_run_tests.cpp)
 target_link_libraries(plot_run_tests PRIVATE loadgraph_plot_test_run)
 target_compile_definitions(plot_run_tests PRIVATE LOADGRAPH_VERSION="${PROJECT_VERSION}")
 add_dependencies(plot_run_tests loadgraph-plot loadgraph plot-write-shim)

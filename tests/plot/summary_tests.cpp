@@ -25,16 +25,20 @@ Study Golden(const std::string& name) {
 // Far south at 120000 MW and 8760 hours: the winter day's 24 loads add up
 // to 2950222 MW, between 120000 (hours 1 and 20) and 126427 (hour 4); the
 // summer day's to 2819070 MW, between 113913 (hour 14) and 122767 (hour 2);
-// the months range from 116664 (June, July) to 120000.
+// the months range from 116664 (June, July) to 120000. A day's energy is
+// the sum of its printed loads: the report's own last point of the summer
+// curve, 2819.071, sums the loads before they were rounded to whole MW.
 TEST(SummaryFigures, EqualThoseWorkedOutFromTheTables) {
-  const StudyFigures f = ComputeFigures(Golden("far_south_120000_8760"));
+  const Study study = Golden("far_south_120000_8760");
+  const StudyFigures f = ComputeFigures(study);
   EXPECT_EQ(f.largestMonthlyPeak, 120000);
   EXPECT_EQ(f.smallestMonthlyPeak, 116664);
+  EXPECT_EQ(study.summerEnergy[24], 2819.071);
   const struct {
     const DayFigures& day;
     double peak, low, sum, energy;
   } days[] = {{f.winter, 126427, 120000, 2950222, 2950.222},
-              {f.summer, 122767, 113913, 2819070, 2819.071}};
+              {f.summer, 122767, 113913, 2819070, 2819.07}};
   for (const auto& [day, peak, low, sum, energy] : days) {
     EXPECT_EQ(day.peak, peak);
     EXPECT_EQ(day.low, low);
@@ -57,7 +61,8 @@ TEST(SummaryFigures, RatiosOverZeroAreUndefined) {
   }
 }
 
-// A missing point makes the figures taken from it undefined, not wrong.
+// A missing point makes the figures taken from it undefined, not wrong; the
+// day's energy is taken from its hours, not from its integral curve.
 TEST(SummaryFigures, MissingPointLeavesItsFiguresUndefined) {
   Study study = Golden("far_south_120000_8760");
   study.winterHourly[3].reset();
@@ -65,8 +70,8 @@ TEST(SummaryFigures, MissingPointLeavesItsFiguresUndefined) {
   study.summerEnergy[24].reset();
   const StudyFigures f = ComputeFigures(study);
   EXPECT_FALSE(f.largestMonthlyPeak || f.smallestMonthlyPeak || f.winter.peak || f.winter.mean ||
-               f.winter.loadFactor || f.summer.energy);
-  EXPECT_EQ(f.winter.energy, 2950.222);
+               f.winter.loadFactor || f.winter.energy);
+  EXPECT_EQ(f.summer.energy, 2819.07);
   EXPECT_EQ(f.summer.peak, 122767);
 }
 

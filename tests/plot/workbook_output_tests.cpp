@@ -157,6 +157,29 @@ TEST_F(WorkbookOutput, SignalWhileTheLibraryWritesLeavesNothing) {
   }
 }
 
+// The workbook writer's module, and libxlsxwriter with what it needs, are
+// loaded by a run that writes a workbook and by no other: the dynamic
+// loader's record of the files it loads (LD_DEBUG=files) names them in the
+// one run alone.
+TEST_F(WorkbookOutput, OnlyAWorkbookLoadsItsWriter) {
+  const struct {
+    std::string output;
+    bool loads;
+  } cases[] = {
+      {"study.pdf", false}, {"study.png", false}, {"study.svg", false},
+      {"study.csv", false}, {"study.xlsx", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.output);
+    const CommandResult run = RunShell(dir, InTmp("LD_DEBUG=files \"$PLOT\" r.txt -o " + c.output));
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    for (const char* file : {"/xlsx.so [", "file=libxlsxwriter.so", "file=libcrypto.so"}) {
+      EXPECT_EQ(run.err.find(file) != std::string::npos, c.loads) << file << '\n' << run.err;
+    }
+  }
+  EXPECT_TRUE(IsWorkbook(ReadFile(dir / "study.xlsx")));
+}
+
 // --bom puts U+FEFF before the same table; .tsv is the table with tabs.
 TEST_F(OutputSafety, ByteOrderMarkAndTabSeparatedExtension) {
   const CommandResult marked = RunPlot(dir, {"r.txt", "--table", "day", "--bom"});

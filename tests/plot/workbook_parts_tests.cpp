@@ -3,6 +3,7 @@
 // the format holds and a table wider than that is refused with the sheet
 // named, and either way the temporary folder is gone and the signals held
 // while it existed are let through again.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -11,6 +12,7 @@
 
 #include "plot/workbook/cell_text.h"
 #include "plot/workbook/workbook.h"
+#include "plot/workbook/xlsx_calls.h"
 #include "support/scratch.h"
 
 namespace loadgraph::plot {
@@ -84,6 +86,35 @@ TEST_F(Workbook, SheetTakesTheColumnsOfTheFormat) {
   } catch (const WorkbookError& error) {
     EXPECT_STREQ(error.what(),
                  "the sheet wide: it would have 16385 columns, more than the 16384 of a sheet");
+  }
+}
+
+// The build's module is the one named, and it hands out its table; a path
+// with no file, or a shared object that is not the module, is refused with
+// what was wrong.
+TEST(XlsxCalls, OnlyTheModuleIsTaken) {
+  const std::string module = XlsxModulePath();
+  EXPECT_TRUE(module.starts_with("/")) << module;
+  EXPECT_TRUE(module.ends_with("/xlsx.so")) << module;
+  EXPECT_NE(LoadXlsxCalls(module).newWorkbook, nullptr);
+  EXPECT_EQ(&LoadXlsxCalls(module), &LoadXlsxCalls(module));
+
+  Dl_info info{};
+  ASSERT_NE(dladdr(reinterpret_cast<void*>(&dlopen), &info), 0);
+  const std::string other = info.dli_fname;  // the C library, say
+  const std::pair<std::string, std::string> cases[] = {
+      {"/nonexistent/xlsx.so",
+       "cannot load the workbook writer: /nonexistent/xlsx.so: cannot open shared object file: "
+       "No such file or directory"},
+      {other, "cannot load the workbook writer: " + other + " is not its module"},
+  };
+  for (const auto& [path, message] : cases) {
+    try {
+      LoadXlsxCalls(path);
+      ADD_FAILURE() << path << " taken";
+    } catch (const WorkbookError& error) {
+      EXPECT_EQ(error.what(), message);
+    }
   }
 }
 

@@ -44,9 +44,8 @@ bool MakeTemporaryName(char (&name)[kTemporaryNameRoom]) {
 bool StartNewFile(UnitChannel& channel, int folder, const char* finalName, mode_t mode) {
   const RemovalCalls calls = {gPlatform.unlinkat, gPlatform.sigaction};
   struct stat folderStatus;
-  if (std::strlen(finalName) >= kPartRoom || gPlatform.fstat(folder, &folderStatus) != 0) {
-    return false;
-  }
+  const std::size_t length = strnlen(finalName, kPartRoom);
+  if (length >= kPartRoom || gPlatform.fstat(folder, &folderStatus) != 0) return false;
   // Letters already taken are tried again, a few times.
   for (int attempt = 0; attempt < 16; ++attempt) {
     char name[kTemporaryNameRoom];
@@ -64,7 +63,7 @@ bool StartNewFile(UnitChannel& channel, int folder, const char* finalName, mode_
       channel.folderDevice = folderStatus.st_dev;
       channel.folderInode = folderStatus.st_ino;
       std::memcpy(channel.temporaryName, name, sizeof name);
-      std::strcpy(channel.finalName, finalName);
+      std::memcpy(channel.finalName, finalName, length + 1);
       return true;
     }
     ForgetRemoval(removal);
@@ -78,14 +77,19 @@ bool StartNewFile(UnitChannel& channel, int folder, const char* finalName, mode_
 bool ReplacementRefused(int folder, const struct stat& old) {
   struct stat status;
   if (gPlatform.fstat(folder, &status) != 0) return true;
+  if ((status.st_mode & S_ISVTX) == 0) return false;
   const uid_t user = gPlatform.geteuid();
-  return (status.st_mode & S_ISVTX) != 0 && user != 0 && old.st_uid != user &&
-         status.st_uid != user;
+  return user != 0 && old.st_uid != user && status.st_uid != user;
 }
 
 // Splits a path into its folder (written over the path) and its last part.
+// The slash is looked for here rather than by strrchr, whose first call
+// would cost more than the search.
 const char* SplitLastPart(char* path, const char*& folder) {
-  char* slash = std::strrchr(path, '/');
+  char* slash = nullptr;
+  for (char* at = path; *at != '\0'; ++at) {
+    if (*at == '/') slash = at;
+  }
   if (slash == nullptr) {
     folder = ".";
     return path;
@@ -153,8 +157,9 @@ bool ReplaceThroughNewFile(const char* name, UnitChannel& channel) {
   // A name that is no link is in its own folder, whatever links lead to the
   // folder; a link's file is found with every link followed.
   char path[PATH_MAX];
+  static_assert(kNameRoom <= PATH_MAX, "a unit's name fits the path");
   if (!S_ISLNK(named.st_mode)) {
-    std::strcpy(path, name);
+    std::memcpy(path, name, strnlen(name, kNameRoom - 1) + 1);
   } else if (gPlatform.realpath(name, path) == nullptr) {
     return false;
   }
@@ -206,7 +211,8 @@ bool FinishNewFile(UnitChannel& channel, Failure& failure) {
   if (!complete || error != 0) {
     gPlatform.unlinkat(channel.folder, channel.temporaryName, 0);
   }
-  ForgetRemoval(channel.removal);
+  // The run ends next.
+  ForgetRemovalBeforeExit(channel.removal);
   gPlatform.close(channel.folder);
   channel.viaTemporary = false;
   if (error == 0) return true;

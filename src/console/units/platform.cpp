@@ -5,8 +5,8 @@
 #include <signal.h>
 #include <spawn.h>
 #include <stdio.h>
-#include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,8 +17,6 @@
 
 #include "console/internal_error.h"
 #include "console/write_all.h"
-
-extern char** environ;
 
 namespace loadgraph {
 namespace {
@@ -37,8 +35,11 @@ ssize_t SystemWrite(int fd, const void* buffer, std::size_t length) {
   return ::write(fd, buffer, length);
 }
 
+// The calls of one kind go through one entry of the C library: each other
+// entry would be bound at its first call, which costs a run more than the
+// call itself.
 int SystemOpen(const char* path, int flags, mode_t mode) {
-  return ::open(path, flags, mode);
+  return ::openat(AT_FDCWD, path, flags, mode);
 }
 
 int SystemClose(int fd) {
@@ -50,15 +51,15 @@ int SystemFtruncate(int fd, off_t length) {
 }
 
 int SystemFstat(int fd, struct stat* status) {
-  return ::fstat(fd, status);
+  return ::fstatat(fd, "", status, AT_EMPTY_PATH);
 }
 
 int SystemStat(const char* path, struct stat* status) {
-  return ::stat(path, status);
+  return ::fstatat(AT_FDCWD, path, status, 0);
 }
 
 int SystemLstat(const char* path, struct stat* status) {
-  return ::lstat(path, status);
+  return ::fstatat(AT_FDCWD, path, status, AT_SYMLINK_NOFOLLOW);
 }
 
 int SystemUnlink(const char* path) {
@@ -77,8 +78,12 @@ char* SystemRealpath(const char* path, char* resolved) {
   return ::realpath(path, resolved);
 }
 
+// getrandom and renameat2 are asked of the kernel through syscall: their
+// own entries in the C library are of versions of their own, which the
+// loader checks at every start of the program, whether a run calls them or
+// not. The calls are the same.
 ssize_t SystemGetrandom(void* buffer, std::size_t length) {
-  return ::getrandom(buffer, length, 0);
+  return ::syscall(SYS_getrandom, buffer, length, 0);
 }
 
 int SystemFchmod(int fd, mode_t mode) {
@@ -100,7 +105,7 @@ int SystemRenameat(int fromFolder, const char* from, int toFolder, const char* t
 // One call where the file system knows it; else a second name linked and
 // the first removed, which a name taken meanwhile refuses as well.
 int SystemRenameNoReplace(int folder, const char* from, const char* to) {
-  if (::renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0) return 0;
+  if (::syscall(SYS_renameat2, folder, from, folder, to, RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return -1;
   if (::linkat(folder, from, folder, to, 0) != 0) return -1;
   ::unlinkat(folder, from, 0);
@@ -126,7 +131,7 @@ int SystemIsatty(int fd) {
 // The print command is found on PATH and started without a shell and with
 // no word of the user's on its command line. Its standard output goes to
 // standard error, so that what it says never mixes with the screen's records.
-int SystemSpawnPrinter(pid_t* pid, int inputFd) {
+int SystemSpawnPrinter(pid_t* pid, int inputFd, char** environment) {
   posix_spawn_file_actions_t actions;
   posix_spawnattr_t attributes;
   int failure = posix_spawn_file_actions_init(&actions);
@@ -150,7 +155,11 @@ int SystemSpawnPrinter(pid_t* pid, int inputFd) {
   char titleOption[] = "-t";
   char title[] = "loadgraph";
   char* arguments[] = {command, titleOption, title, nullptr};
-  if (failure == 0) failure = posix_spawnp(pid, command, &actions, &attributes, arguments, environ);
+  char* none[] = {nullptr};
+  if (failure == 0) {
+    failure = posix_spawnp(pid, command, &actions, &attributes, arguments,
+                           environment != nullptr ? environment : none);
+  }
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   return failure;
@@ -164,14 +173,23 @@ int SystemPipe2(int ends[2], int flags) {
   return ::pipe2(ends, flags);
 }
 
+// Ignores the signal; true when it was ignored already.
+bool IgnoreSignal(int signal) {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;  // no mask: no handler runs
+  struct sigaction found {};
+  ::sigaction(signal, &ignore, &found);
+  return found.sa_handler == SIG_IGN && (found.sa_flags & SA_SIGINFO) == 0;
+}
+
 void SystemIgnoreBrokenPipe() {
-  ::signal(SIGPIPE, SIG_IGN);
+  IgnoreSignal(SIGPIPE);
 }
 
 void SystemIgnoreFileSizeSignal() {
   if (gFileSizeSignalTaken) return;
   gFileSizeSignalTaken = true;
-  gFileSizeSignalIgnoredAtStart = ::signal(SIGXFSZ, SIG_IGN) == SIG_IGN;
+  gFileSizeSignalIgnoredAtStart = IgnoreSignal(SIGXFSZ);
 }
 
 const char* SystemLocaleCodeset() {

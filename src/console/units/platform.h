@@ -45,9 +45,10 @@ struct PlatformCalls {
   uid_t (*geteuid)();
   int (*sigaction)(int signal, const struct sigaction* action, struct sigaction* saved);
   int (*isatty)(int fd);
-  // Starts the print command with its standard input on inputFd; returns 0
-  // or an errno value, like posix_spawnp.
-  int (*spawnPrinter)(pid_t* pid, int inputFd);
+  // Starts the print command with its standard input on inputFd and the
+  // environment given (none when null); returns 0 or an errno value, like
+  // posix_spawnp.
+  int (*spawnPrinter)(pid_t* pid, int inputFd, char** environment);
   pid_t (*waitpid)(pid_t pid, int* status, int options);
   int (*pipe2)(int ends[2], int flags);
   // A write to a pipe whose reader has gone fails with EPIPE instead of

@@ -36,7 +36,8 @@ std::size_t TrimBlanks(char* text, std::size_t length) {
   std::size_t first = 0;
   while (first < length && text[first] == ' ') ++first;
   while (length > first && text[length - 1] == ' ') --length;
-  std::memmove(text, text + first, length - first);
+  // Moved only when blanks lead: a name without them needs no call.
+  if (first > 0) std::memmove(text, text + first, length - first);
   return length - first;
 }
 

@@ -71,7 +71,7 @@ void StartPrinter(const Connection& connection, UnitChannel& channel) {
   int ends[2];
   if (gPlatform.pipe2(ends, O_CLOEXEC) != 0) Refuse(connection, OpenFailure(errno));
   pid_t pid = 0;
-  const int failure = gPlatform.spawnPrinter(&pid, ends[0]);
+  const int failure = gPlatform.spawnPrinter(&pid, ends[0], Console().environment);
   gPlatform.close(ends[0]);
   if (failure != 0) {
     gPlatform.close(ends[1]);
@@ -212,7 +212,8 @@ UnitChannel& ConnectUnitTo(std::int16_t unit, const char* name, std::size_t leng
   connection.name[connection.length] = '\0';
   UnitEntry* entry = FreeEntry();
   if (entry == nullptr) Refuse(connection, kUnitTableFull);
-  if (std::memchr(connection.name, '\0', connection.length) != nullptr) {
+  // A zero byte ends the name before its length.
+  if (strnlen(connection.name, connection.length) != connection.length) {
     Refuse(connection, kZeroByteInName);
   }
   const ChannelKind kind =

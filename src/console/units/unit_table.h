@@ -120,6 +120,7 @@ struct ConsoleState {
   bool stopped;
   int argc;
   char** argv;
+  char** environment;
   int nextArgument;
   UnitChannel screen;
   // The keyboard's channel when the screen and the keyboard are separate.

@@ -33,12 +33,13 @@ void ResetChannel(UnitChannel& channel, const char* name, std::size_t nameLength
   channel.handle = handle;
 }
 
-void StartConsole(int argc, char** argv) {
+void StartConsole(int argc, char** argv, char** environment) {
   // A second start (in a test) begins again from the zero state.
   if (gConsole.started) std::memset(&gConsole, 0, sizeof gConsole);
   gConsole.started = true;
   gConsole.argc = argc;
   gConsole.argv = argv;
+  gConsole.environment = environment;
   gConsole.nextArgument = 1;
   // A report beyond the limit on file sizes then fails with its diagnostic,
   // and a file this run created is removed, instead of the process being

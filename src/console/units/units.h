@@ -19,8 +19,11 @@ inline constexpr std::int16_t ScreenUnit = 6;
 // Connects the console channels (one shared channel when standard input and
 // standard output are both terminals), keeps the command line for the
 // report unit's name, and ignores SIGXFSZ, so that a write beyond the limit
-// on file sizes fails with a diagnostic.
-void StartConsole(int argc, char** argv);
+// on file sizes fails with a diagnostic. The environment is the one the
+// print command is started with: main's own (which is `environ`, since the
+// program never changes it; taken from main, because a reference to
+// `environ` is looked up by the loader at every start), or none when null.
+void StartConsole(int argc, char** argv, char** environment = nullptr);
 
 // Start of a write statement on a unit: connects it first when needed
 // (command-line argument or the file-name question; a failure ends the run

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "plot/cli/option_outputs.h"
 #include "plot/cli/option_value.h"
 #include "plot/cli/output_options.h"
 #include "plot/cli/placement_arguments.h"
@@ -242,7 +243,7 @@ void CheckPages(OutputFormat format, std::size_t reports, const plan::PlacementO
   if (!plan::DrawnOnPages(placement)) return CheckStudiesOnAPage(reports);
   CheckPlacementsOnAPage(placement);
   if (format == OutputFormat::pdf || reports == 1) return;
-  throw PlotError(std::string("--plant, --pumped and --zones draw each report on a page of its ") +
+  throw PlotError(std::string("the options of the placement draw each report on a page of its ") +
                   "own, and " + (format == OutputFormat::png ? "a PNG" : "an SVG") +
                   " has one page: found " + std::to_string(reports) +
                   " reports (name one, or a PDF for a page each)");
@@ -277,6 +278,22 @@ void TakeTable(const std::string& text, CommandLine& line) {
   throw PlotError("--table: expected " + Listed(names) + ", found " + Quote(text));
 }
 
+// The options of the placement change pictures, the summary, the workbook
+// and the placement's tables, each option some of them (kOptionOutputs).
+void CheckPlacementOutputs(const Given& given, const CommandLine& line) {
+  const std::vector<std::string_view> options = GivenOptionNames(given.placement);
+  if (options.empty()) return;
+  OutputKind kind = OutputKind::picture;
+  if (line.action == Action::summary) {
+    kind = OutputKind::summary;
+  } else if (line.format == OutputFormat::xlsx) {
+    kind = OutputKind::workbook;
+  } else if (line.format == OutputFormat::csv) {
+    kind = line.placementTable ? OutputKind::placementTable : OutputKind::reportTable;
+  }
+  CheckOptionOutputs(options, kind, line.placementTable.value_or(PlacementTable::plants));
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(std::span<const std::string> args) {
@@ -297,6 +314,7 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
   if (given.summary) {
     CheckSummary(given);
     line.action = Action::summary;
+    CheckPlacementOutputs(given, line);
     return line;
   }
   // "-o -" is standard output, as without -o.
@@ -310,6 +328,7 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
   line.picture.zones = line.placement.zones;
   if (given.size) TakeSize(*given.size, line.picture);
   if (given.table) TakeTable(*given.table, line);
+  CheckPlacementOutputs(given, line);
   if (line.format == OutputFormat::csv) line.separator = SeparatorOf(given.separator, given.output);
   line.byteOrderMark = given.bom;
   return line;

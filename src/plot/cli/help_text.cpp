@@ -1,6 +1,47 @@
+#include <algorithm>
+
 #include "plot/cli/command_line.h"
+#include "plot/cli/option_outputs.h"
 
 namespace loadgraph::plot {
+namespace {
+
+constexpr std::size_t kHelpWidth = 79;
+constexpr const char* kContinued = "      ";
+
+// The text broken at blanks into lines of the help's width, the first line
+// indented by two blanks and those after it further.
+std::string Wrapped(const std::string& text) {
+  std::string out;
+  std::string line = "  ";
+  bool fresh = true;  // no word on the line yet
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    const std::string word = text.substr(at, end - at);
+    if (!fresh && line.size() + 1 + word.size() > kHelpWidth) {
+      out += line + "\n";
+      line = kContinued;
+      fresh = true;
+    }
+    line += (fresh ? "" : " ") + word;
+    fresh = false;
+    at = end + 1;
+  }
+  return out + line + "\n";
+}
+
+// Where each option of the placement applies, from the table the command
+// line checks them by.
+std::string OptionOutputsHelp() {
+  std::string help = "Where they apply (for any other output they are refused):\n";
+  for (const OptionOutputs& outputs : kOptionOutputs) {
+    help += Wrapped(std::string(outputs.option) + " applies to " + OutputsText(outputs));
+  }
+  return help;
+}
+
+}  // namespace
 
 std::string HelpText() {
   return "Usage: loadgraph-plot [OPTION]... REPORT...\n"
@@ -28,16 +69,19 @@ std::string HelpText() {
          "Placing plants in the winter and the summer day, in the order given (a\n"
          "picture of them, or of the zones, gives each report a page of its own):\n"
          "      --plant NAME:N:A\n"
-         "                       a plant of capacity N MW and daily energy A thousand\n"
-         "                       MWh (A as AWINTER/ASUMMER: one for each day)\n"
+         "                       a plant of capacity N MW (or N% of each study's\n"
+         "                       annual maximum) and daily energy A thousand MWh (A\n"
+         "                       as AWINTER/ASUMMER: one for each day)\n"
          "      --pumped NAME:NG:NP:η[:AMAX]\n"
-         "                       pumped storage generating NG and pumping NP MW at a\n"
-         "                       cycle efficiency η, at most AMAX thousand MWh a day\n"
+         "                       pumped storage generating NG and pumping NP MW (or\n"
+         "                       NG%, NP%) at a cycle efficiency η, at most AMAX\n"
+         "                       thousand MWh a day\n"
          "      --zones          the boundaries of the base, semi-peak and peak zones\n"
          "      --thermal-minimum K\n"
          "                       thermal units run down to K of their maximum\n"
          "      --shave L[:η]    what a store of efficiency η must do to hold the\n"
-         "                       day down to L MW (--table shave)\n"
+         "                       day down to L MW (--table shave)\n" +
+         OptionOutputsHelp() +
          "\n"
          "Examples:\n"
          "  loadgraph-plot report.txt -o report.pdf\n"

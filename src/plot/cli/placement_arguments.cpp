@@ -1,5 +1,6 @@
 #include "plot/cli/placement_arguments.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -11,19 +12,20 @@
 namespace loadgraph::plot {
 namespace {
 
-constexpr std::string_view kPlant = "--plant";
-constexpr std::string_view kPumped = "--pumped";
-constexpr std::string_view kZones = "--zones";
-constexpr std::string_view kThermalMinimum = "--thermal-minimum";
-constexpr std::string_view kShave = "--shave";
+constexpr std::string_view kPlant = kPlantOption;
+constexpr std::string_view kPumped = kPumpedOption;
+constexpr std::string_view kZones = kZonesOption;
+constexpr std::string_view kThermalMinimum = kThermalMinimumOption;
+constexpr std::string_view kShave = kShaveOption;
 
 // The form of each option's value, as its messages give it; a number out of
 // its range is refused with the range (kNumberRanges).
 constexpr std::string_view kPlantForm =
-    "NAME:N:A or NAME:N:AWINTER/ASUMMER (capacity N in MW, daily energy A in thousand MWh)";
+    "NAME:N:A or NAME:N:AWINTER/ASUMMER (capacity N in MW or N% of the annual maximum, daily "
+    "energy A in thousand MWh)";
 constexpr std::string_view kPumpedForm =
-    "NAME:NG:NP:η or NAME:NG:NP:η:AMAX (generating and pumping capacities NG and NP in MW, "
-    "cycle efficiency η, daily generation AMAX in thousand MWh)";
+    "NAME:NG:NP:η or NAME:NG:NP:η:AMAX (generating and pumping capacities NG and NP in MW or "
+    "as % of the annual maximum, cycle efficiency η, daily generation AMAX in thousand MWh)";
 constexpr std::string_view kThermalMinimumForm =
     "K, the share of their maximum that thermal units run down to";
 constexpr std::string_view kShaveForm =
@@ -93,6 +95,21 @@ std::string Name(std::string_view text, const Refusal& refusal) {
   return std::string(text);
 }
 
+// A capacity in MW, or with a "%" after it a share of each study's annual
+// maximum (the field's range then that of "N%").
+plan::Capacity CapacityOf(std::string_view text, std::string_view field, const Refusal& refusal) {
+  if (!text.ends_with('%')) return {Number(text, field, refusal), false};
+  text.remove_suffix(1);
+  const std::string share = std::string(field) + "%";
+  return {Number(text, share, refusal) / 100, true};
+}
+
+// The capacity a request holds: in MW as given, and for a share 0 until a
+// study's maximum sizes it (plan::SizedRequests).
+double RequestCapacity(const plan::Capacity& capacity) {
+  return capacity.share ? 0.0 : capacity.value;
+}
+
 void CheckFieldCount(const std::vector<std::string_view>& fields, std::size_t least,
                      std::size_t most, const Refusal& refusal) {
   if (fields.size() < least) refusal.Because("a field is missing");
@@ -103,7 +120,8 @@ void AddPlant(const std::string& value, plan::PlacementOptions& options) {
   const Refusal refusal{kPlant, kPlantForm, value};
   const auto fields = Fields(value, ':');
   CheckFieldCount(fields, 3, 3, refusal);
-  plan::Plant plant{Name(fields[0], refusal), Number(fields[1], "N", refusal), 0.0};
+  const plan::Capacity capacity = CapacityOf(fields[1], "N", refusal);
+  plan::Plant plant{Name(fields[0], refusal), RequestCapacity(capacity), 0.0};
   const auto energies = Fields(fields[2], '/');
   CheckFieldCount(energies, 1, 2, refusal);
   const bool apart = energies.size() == 2;
@@ -111,18 +129,37 @@ void AddPlant(const std::string& value, plan::PlacementOptions& options) {
   options.winter.push_back(plant);
   if (apart) plant.energy = Number(energies[1], "ASUMMER", refusal);
   options.summer.push_back(std::move(plant));
+  options.capacities.push_back({capacity, {}});
 }
 
 void AddPumped(const std::string& value, plan::PlacementOptions& options) {
   const Refusal refusal{kPumped, kPumpedForm, value};
   const auto fields = Fields(value, ':');
   CheckFieldCount(fields, 4, 5, refusal);
-  plan::PumpedStorage storage{Name(fields[0], refusal), Number(fields[1], "NG", refusal),
-                              Number(fields[2], "NP", refusal), Number(fields[3], "η", refusal),
+  std::string name = Name(fields[0], refusal);
+  const plan::Capacity generating = CapacityOf(fields[1], "NG", refusal);
+  const plan::Capacity pumping = CapacityOf(fields[2], "NP", refusal);
+  plan::PumpedStorage storage{std::move(name), RequestCapacity(generating),
+                              RequestCapacity(pumping), Number(fields[3], "η", refusal),
                               std::nullopt};
   if (fields.size() == 5) storage.generationLimit = Number(fields[4], "AMAX", refusal);
   options.winter.push_back(storage);
   options.summer.push_back(std::move(storage));
+  options.capacities.push_back({generating, pumping});
+}
+
+// Each placement has a name of its own: the tables, the schedule's columns
+// and the key of a page tell the placements apart by their names alone.
+void CheckNamesDiffer(const PlacementArguments& given, const plan::PlacementOptions& options) {
+  for (std::size_t i = 0; i < options.winter.size(); ++i) {
+    const std::string& name = RequestName(options.winter[i]);
+    for (std::size_t before = 0; before < i; ++before) {
+      if (RequestName(options.winter[before]) != name) continue;
+      throw PlotError(given.placements[i].first + ": the name " + Quote(name) +
+                      " is given to an earlier placement: each plant and pumped-storage plant "
+                      "needs a name of its own");
+    }
+  }
 }
 
 double ThermalMinimum(const std::string& value) {
@@ -178,6 +215,20 @@ bool TakePlacementArgument(std::span<const std::string> args, std::size_t& i,
   return false;
 }
 
+std::vector<std::string_view> GivenOptionNames(const PlacementArguments& given) {
+  std::vector<std::string_view> names;
+  for (const std::string_view name : {kPlant, kPumped}) {
+    const bool present =
+        std::any_of(given.placements.begin(), given.placements.end(),
+                    [name](const auto& placement) { return placement.first == name; });
+    if (present) names.push_back(name);
+  }
+  if (given.zones) names.push_back(kZones);
+  if (given.thermalMinimum) names.push_back(kThermalMinimum);
+  if (given.shave) names.push_back(kShave);
+  return names;
+}
+
 plan::PlacementOptions PlacementOptionsOf(const PlacementArguments& given) {
   plan::PlacementOptions options;
   for (const auto& [option, value] : given.placements) {
@@ -187,6 +238,7 @@ plan::PlacementOptions PlacementOptionsOf(const PlacementArguments& given) {
       AddPumped(value, options);
     }
   }
+  CheckNamesDiffer(given, options);
   options.zones = given.zones;
   if (given.thermalMinimum) options.thermalMinimum = ThermalMinimum(*given.thermalMinimum);
   if (given.shave) options.shave = ShaveLevel(*given.shave);

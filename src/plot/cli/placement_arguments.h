@@ -27,7 +27,7 @@ namespace loadgraph::plot {
 // in MW, in thousand MWh or as a share.
 struct NumberRange {
   std::string_view field;  // "N"
-  std::string_view unit;   // "MW", "thousand MWh"; "" for a share
+  std::string_view unit;   // "MW", "thousand MWh", "%"; "" for a ratio
   bool zero;               // 0 is taken
   double least;            // the least taken above 0
   double most;
@@ -37,9 +37,17 @@ struct NumberRange {
 inline constexpr double kLeastAboveZero = 1e-6;
 inline constexpr double kMostPower = 1e7;   // MW
 inline constexpr double kMostEnergy = 1e6;  // thousand MWh
+// A capacity given as a share of each study's annual maximum, in per cent
+// (N%): up to ten times the maximum, which is already far more than a plant
+// of the study can work (and warned of), and at 10^8 MW, the largest maximum
+// a report can print, still a finite figure of every table.
+inline constexpr double kMostShare = 1000;  // %
 
 inline constexpr NumberRange kNumberRanges[] = {
     {"N", "MW", true, kLeastAboveZero, kMostPower, false},
+    {"N%", "%", true, kLeastAboveZero, kMostShare, false},
+    {"NG%", "%", true, kLeastAboveZero, kMostShare, false},
+    {"NP%", "%", true, kLeastAboveZero, kMostShare, false},
     {"NG", "MW", true, kLeastAboveZero, kMostPower, false},
     {"NP", "MW", true, kLeastAboveZero, kMostPower, false},
     {"A", "thousand MWh", true, kLeastAboveZero, kMostEnergy, false},
@@ -58,6 +66,13 @@ bool InRange(const NumberRange& range, double value);
 // 10000000 MW", "at least 0.000001 and below 1".
 std::string RangeText(const NumberRange& range);
 
+// The options of the placement of plants.
+inline constexpr std::string_view kPlantOption = "--plant";
+inline constexpr std::string_view kPumpedOption = "--pumped";
+inline constexpr std::string_view kZonesOption = "--zones";
+inline constexpr std::string_view kThermalMinimumOption = "--thermal-minimum";
+inline constexpr std::string_view kShaveOption = "--shave";
+
 // The options of the placement of plants as given, before they are checked:
 // --plant and --pumped in the order given (each option's name and value),
 // --zones, --thermal-minimum and --shave (the last one given counts).
@@ -74,8 +89,12 @@ struct PlacementArguments {
 bool TakePlacementArgument(std::span<const std::string> args, std::size_t& i,
                            PlacementArguments& given);
 
+// The names of the options given (kPlantOption, ...), each once.
+std::vector<std::string_view> GivenOptionNames(const PlacementArguments& given);
+
 // The values read and checked. Throws PlotError naming the option, the value
-// and the form expected for a value that is malformed or out of range.
+// and the form expected for a value that is malformed or out of range, and
+// for a placement named as one before it.
 plan::PlacementOptions PlacementOptionsOf(const PlacementArguments& given);
 
 // A table that the options cannot fill (shave without a level) is refused.

@@ -194,7 +194,8 @@ void Fill(cairo_t* cr, const FillStyle& fill, std::span<const std::vector<Point>
   cairo_restore(cr);
 }
 
-// The placements' areas of a panel, within its frame, under its curves.
+// The placements' areas of a panel, within its frame, under its curves or
+// over them.
 void DrawAreas(cairo_t* cr, const PageLayout& page, const Panel& panel) {
   if (panel.areas.empty()) return;
   const Rect& r = panel.plot;
@@ -359,7 +360,8 @@ void DrawTexts(cairo_t* cr, const PageLayout& page) {
   PangoLayout* l = layout.get();
   for (const Text& text : page.texts) {
     SetColour(cr, kTextInk[static_cast<int>(text.role)]);
-    SetPageText(l, text.text, text.markup, kFontSize * page.scale, text.maxWidth, text.cut);
+    SetPageText(l, text.text, text.markup, kFontSize * page.scale * text.share, text.maxWidth,
+                text.cut);
     PangoRectangle logical;
     pango_layout_get_extents(l, nullptr, &logical);
     const double w = static_cast<double>(logical.width) / PANGO_SCALE;
@@ -380,10 +382,15 @@ void DrawPage(cairo_t* cr, const PageLayout& page) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
   for (const Panel& panel : page.panels) DrawGrid(cr, panel, page.scale);
-  for (const Panel& panel : page.panels) DrawAreas(cr, page, panel);
+  for (const Panel& panel : page.panels) {
+    if (!panel.areasOverCurves) DrawAreas(cr, page, panel);
+  }
   for (const ColourMap& map : page.maps) DrawMap(cr, map);
   for (const Panel& panel : page.panels) DrawFrame(cr, panel, page.scale);
   for (const Panel& panel : page.panels) DrawCurves(cr, page, panel);
+  for (const Panel& panel : page.panels) {
+    if (panel.areasOverCurves) DrawAreas(cr, page, panel);
+  }
   DrawSamples(cr, page);
   DrawTexts(cr, page);
 }

@@ -97,10 +97,13 @@ PictureDocument StudiesDocument(std::span<const Study> studies, const PictureOpt
   // A viewer shows the title in its window's bar or a list of files, not as
   // the page draws it: as a message shows it, without raw control characters.
   document.title = ShownText(DocumentTitle(studies));
-  document.layOut = [studies, placed, fit = options.fit, zones = options.zones](
-                        std::size_t page, double width, double height, const MeasureText& measure) {
-    if (placed.empty()) return LayOutPage(studies, width, height, fit, measure);
-    return LayOutPlacementPage(studies[page], placed[page], zones, width, height, fit, measure);
+  document.layOut = [studies, placed, &options](std::size_t page, double width, double height,
+                                                const MeasureText& measure) {
+    if (placed.empty()) {
+      return LayOutPage(studies, width, height, options.fit, measure, options.footer);
+    }
+    return LayOutPlacementPage(studies[page], placed[page], options.zones, width, height,
+                               options.fit, measure, options.footer, options.placement);
   };
   return document;
 }

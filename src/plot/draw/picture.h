@@ -15,10 +15,14 @@ enum class PictureFormat { pdf, png, svg };
 
 struct PictureOptions {
   PictureFormat format = PictureFormat::pdf;
-  int width = 1600;    // PNG only, in pixels
-  int height = 1000;   // PNG only, in pixels
-  bool fit = false;    // vertical axes narrowed to the data instead of from zero
-  bool zones = false;  // on the pages of placements, the zones' boundaries drawn
+  int width = 1600;     // PNG only, in pixels
+  int height = 1000;    // PNG only, in pixels
+  bool fit = false;     // vertical axes narrowed to the data instead of from zero
+  bool zones = false;   // on the pages of placements, the zones' boundaries drawn
+  PageFooter footer{};  // on every page, unless empty
+  // The options the days were placed with: on the pages of placements, the
+  // table of each day.
+  const plan::PlacementOptions* placement = nullptr;
 };
 
 // A failure of the drawing library (out of memory, a surface that cannot be made).

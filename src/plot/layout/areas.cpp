@@ -135,6 +135,24 @@ std::vector<plan::Strip> PumpingStrips(const plan::Placement& placement) {
   return strips;
 }
 
+std::vector<plan::Strip> PumpedLoadStrips(const plan::Placement& placement,
+                                          std::vector<double>& top, double tolerance) {
+  std::vector<double> fromColumns(placement.output.size(), 0.0);
+  for (const plan::Strip& strip : placement.strips) {
+    if (static_cast<std::size_t>(strip.hour) < fromColumns.size()) {
+      fromColumns[static_cast<std::size_t>(strip.hour)] += strip.upper - strip.lower;
+    }
+  }
+  std::vector<plan::Strip> strips;
+  for (std::size_t hour = 0; hour < placement.output.size() && hour < top.size(); ++hour) {
+    const double pumpedLoad = placement.output[hour] - fromColumns[hour];
+    if (pumpedLoad <= tolerance) continue;
+    strips.push_back({static_cast<int>(hour), top[hour] - pumpedLoad, top[hour]});
+    top[hour] -= pumpedLoad;
+  }
+  return strips;
+}
+
 std::vector<Levels> StripBands(std::span<const plan::Strip> strips, double tolerance) {
   std::vector<Levels> stretches;
   stretches.reserve(strips.size());
@@ -143,9 +161,9 @@ std::vector<Levels> StripBands(std::span<const plan::Strip> strips, double toler
 }
 
 Area BandTriangle(std::span<const double> day, Levels band, const PlotFrame& frame,
-                  std::size_t fill) {
+                  std::size_t fill, double extra) {
   const double lowerEnergy = plan::Integral(day, band.lower);
-  const double upperEnergy = plan::Integral(day, band.upper);
+  const double upperEnergy = plan::Integral(day, band.upper) + extra;
   const Point start = {frame.X(lowerEnergy), frame.Y(band.lower)};
   const Point corner = {frame.X(upperEnergy), frame.Y(band.lower)};
   const Point end = {frame.X(upperEnergy), frame.Y(band.upper)};

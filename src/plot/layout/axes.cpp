@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "plot/read/number_text.h"
 
@@ -178,9 +179,18 @@ void AddVerticalLabels(const Rect& plot, const Axis& axis, const PageUnits& unit
 
 void AddHorizontalLabels(const Rect& plot, const Axis& axis, const PageUnits& units,
                          std::vector<Text>& texts) {
+  // Where no round axis keeps its labels apart (a narrow plot of a short
+  // range), a label that would run into the one before it is left out, its
+  // tick and grid line kept.
+  double lastRight = -std::numeric_limits<double>::infinity();
   for (double tick : axis.ticks) {
-    texts.push_back({TickLabel(tick, axis.step),
-                     {PageX(plot, axis, tick), plot.top + plot.height + units(kTickGap)},
+    std::string label = TickLabel(tick, axis.step);
+    const double x = PageX(plot, axis, tick);
+    const double half = units.TextWidth(label) / 2;
+    if (x - half < lastRight + units(kLabelSpacing) / 2) continue;
+    lastRight = x + half;
+    texts.push_back({std::move(label),
+                     {x, plot.top + plot.height + units(kTickGap)},
                      TextRole::tick,
                      Align::centre});
   }

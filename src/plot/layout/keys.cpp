@@ -19,6 +19,7 @@ constexpr double kNoteGap = 14;     // from a name to the notes after it
 constexpr double kNameShare = 0.7;  // of the room of a name with its notes after it
 
 constexpr char kNameSeparator[] = "; ";
+constexpr char kInputsSeparator[] = " · ";  // between a label and the inputs
 constexpr char kNoteSeparator[] = "; ";
 
 // The end of the title block's last line when names do not fit.
@@ -46,19 +47,71 @@ enum class EntryText { nameOnly, notesUnder, notesAfter };
 
 double EntryTextWidth(const Study& study, EntryText form, const PageUnits& units) {
   const double name = units.TextWidth(PageName(study));
-  if (study.notes.empty() || form == EntryText::nameOnly) return name;
+  if (study.pageNotes.empty() || form == EntryText::nameOnly) return name;
   if (form == EntryText::notesAfter) {
-    return name + units(kNoteGap) + units.TextWidth(Joined(study.notes, kNoteSeparator));
+    return name + units(kNoteGap) + units.TextWidth(Joined(study.pageNotes, kNoteSeparator));
   }
   double widest = name;
-  for (const std::string& note : study.notes) {
+  for (const std::string& note : study.pageNotes) {
     widest = std::max(widest, units.TextWidth(AsUtf8(note)));
   }
   return widest;
 }
 
-int Lines(const Study& study, bool notesInline) {
-  return notesInline ? 1 : 1 + static_cast<int>(study.notes.size());
+// The room of an entry's text in a legend of `columns` across `room`.
+double EntryTextRoom(double room, int columns, const PageUnits& units) {
+  return room / columns - SamplesWidth(units) - units(kKeyEntryGap);
+}
+
+// The longest start of `text` (whole characters, one at least) that the
+// line holds.
+std::size_t CharactersThatFit(std::string_view text, double room, const PageUnits& units) {
+  std::size_t fit = 0;
+  for (std::size_t end = 1; end <= text.size(); ++end) {
+    if (end < text.size() && IsUtf8Continuation(text[end])) continue;
+    if (fit > 0 && units.TextWidth(text.substr(0, end)) > room) break;
+    fit = end;
+  }
+  return fit;
+}
+
+// A note set on lines of `room`: broken between words, a word wider than
+// the line between its characters, so that none of it is cut.
+std::vector<std::string> NoteLines(std::string_view note, double room, const PageUnits& units) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t at = 0;
+  while (at < note.size()) {
+    const std::size_t blank = note.find(' ', at);
+    const std::size_t end = blank == std::string_view::npos ? note.size() : blank;
+    std::string_view word = note.substr(at, end - at);
+    at = end + 1;
+    const std::string joined = line.empty() ? std::string(word) : line + " " + std::string(word);
+    if (units.TextWidth(joined) <= room) {
+      line = joined;
+      continue;
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    line.clear();
+    while (units.TextWidth(word) > room) {
+      const std::size_t fit = CharactersThatFit(word, room, units);
+      lines.emplace_back(word.substr(0, fit));
+      word.remove_prefix(fit);
+    }
+    line = std::string(word);
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
+// The lines of a study's entry: its name's, then, under it, its notes'.
+int Lines(const Study& study, bool notesInline, double textRoom, const PageUnits& units) {
+  if (notesInline) return 1;
+  int lines = 1;
+  for (const std::string& note : study.pageNotes) {
+    lines += static_cast<int>(NoteLines(AsUtf8(note), textRoom, units).size());
+  }
+  return lines;
 }
 
 // The columns whose width holds the widest entry, at least `least`, at most
@@ -73,15 +126,17 @@ int Columns(std::span<const Study> studies, EntryText form, double room, int lea
 }
 
 // The entries down each column in turn, as many in each as the columns need.
-LegendPlan Plan(std::span<const Study> studies, bool notesInline, int columns) {
+LegendPlan Plan(std::span<const Study> studies, bool notesInline, int columns, double room,
+                const PageUnits& units) {
   const auto count = static_cast<int>(studies.size());
   LegendPlan plan{columns, notesInline, std::max(1, (count + columns - 1) / columns), 1};
   // The columns those take: five entries in four columns take three.
   plan.columns = std::max(1, (count + plan.perColumn - 1) / plan.perColumn);
+  const double textRoom = EntryTextRoom(room, plan.columns, units);
   for (int first = 0; first < count; first += plan.perColumn) {
     int lines = 0;
     for (int i = first; i < std::min(count, first + plan.perColumn); ++i) {
-      lines += Lines(studies[static_cast<std::size_t>(i)], notesInline);
+      lines += Lines(studies[static_cast<std::size_t>(i)], notesInline, textRoom, units);
     }
     plan.lines = std::max(plan.lines, lines);
   }
@@ -91,7 +146,12 @@ LegendPlan Plan(std::span<const Study> studies, bool notesInline, int columns) {
 }  // namespace
 
 std::string PageName(const Study& study) {
-  if (!study.name.empty()) return AsUtf8(study.name);
+  if (!study.name.empty()) {
+    std::string name = AsUtf8(study.name);
+    const std::string inputs = AsUtf8(study.inputsName);
+    if (!inputs.empty() && !name.starts_with(inputs)) name += kInputsSeparator + inputs;
+    return name;
+  }
   const std::size_t slash = study.path.rfind('/');
   const bool base = slash != std::string::npos && slash + 1 < study.path.size();
   return AsUtf8(base ? study.path.substr(slash + 1) : study.path);
@@ -163,13 +223,14 @@ LegendPlan PlanLegend(std::span<const Study> studies, double room, const PageUni
   const int whole = Columns(studies, EntryText::notesUnder, room, 1, units);
   const int most = std::max(whole, Columns(studies, EntryText::nameOnly, room, 1, units));
   for (int columns = whole; columns <= most; ++columns) {
-    LegendPlan stacked = Plan(studies, false, columns);
+    LegendPlan stacked = Plan(studies, false, columns, room, units);
     if (stacked.lines <= kMostStackedLines) return stacked;
   }
   // Many studies: one line each, in no fewer columns than kLegendColumn
   // gives, so that the band stays as low as the plots need it.
   const int least = static_cast<int>(std::floor(room / units(kLegendColumn)));
-  return Plan(studies, true, Columns(studies, EntryText::notesAfter, room, least, units));
+  return Plan(studies, true, Columns(studies, EntryText::notesAfter, room, least, units), room,
+              units);
 }
 
 void AddLegend(const LegendPlan& plan, std::span<const Study> studies, double left, double top,
@@ -182,33 +243,38 @@ void AddLegend(const LegendPlan& plan, std::span<const Study> studies, double le
     const Study& study = studies[i];
     double x = left + static_cast<double>(column) * columnWidth;
     const double y = entryTop + units(kLegendRow) / 2;
-    entryTop += Lines(study, plan.notesInline) * units(kLegendRow);
+    entryTop += Lines(study, plan.notesInline, EntryTextRoom(room, plan.columns, units), units) *
+                units(kLegendRow);
     for (int series : {0, 1}) {
       page.samples.push_back(
           {{x, y}, {x + units(kSampleLength), y}, StudyStyleIndex(static_cast<int>(i), series)});
       x += units(kSampleLength + kSampleGap);
     }
     const double textLeft = x + units(kSampleGap);
-    const double textRoom =
-        left + static_cast<double>(column + 1) * columnWidth - textLeft - units(kKeyEntryGap);
+    const double textRoom = EntryTextRoom(room, plan.columns, units);
     const std::string name = PageName(study);
-    if (!plan.notesInline || study.notes.empty()) {
+    if (!plan.notesInline || study.pageNotes.empty()) {
       page.texts.push_back({name, {textLeft, y}, TextRole::legend, Align::start, true, textRoom});
-      for (std::size_t n = 0; n < study.notes.size(); ++n) {
-        page.texts.push_back({AsUtf8(study.notes[n]),
-                              {textLeft, y + static_cast<double>(n + 1) * units(kLegendRow)},
-                              TextRole::note,
-                              Align::start,
-                              true,
-                              textRoom,
-                              false,
-                              Cut::end});
+      double lineY = y;
+      for (const std::string& note : study.pageNotes) {
+        for (std::string& line : NoteLines(AsUtf8(note), textRoom, units)) {
+          lineY += units(kLegendRow);
+          // A hair more room than the line, which was measured to fit.
+          page.texts.push_back({std::move(line),
+                                {textLeft, lineY},
+                                TextRole::note,
+                                Align::start,
+                                true,
+                                textRoom + units(0.5),
+                                false,
+                                Cut::end});
+        }
       }
       continue;
     }
     // The notes after the name, which keeps most of the room when the two
     // do not fit.
-    const std::string notes = Joined(study.notes, kNoteSeparator);
+    const std::string notes = Joined(study.pageNotes, kNoteSeparator);
     const double nameWidth = std::min(
         units.TextWidth(name),
         std::max(textRoom * kNameShare, textRoom - units.TextWidth(notes) - units(kNoteGap)));

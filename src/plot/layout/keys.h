@@ -14,7 +14,8 @@ namespace loadgraph::plot {
 
 // The name of a study as the page shows it, in UTF-8 (a byte that is no part
 // of UTF-8 as U+FFFD): Study::name, or while that is empty the base name of
-// its file.
+// its file; followed by its recovered inputs where the name does not start
+// with them (a label), so that every page states the study's inputs.
 std::string PageName(const Study& study);
 
 // The lines of the title block, which names the studies: their names joined

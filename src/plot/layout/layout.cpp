@@ -31,13 +31,14 @@ struct Bands {
   double legendTop = 0;
 };
 
-Bands BandsOf(double height, std::size_t titleLines, const LegendPlan& legend, const PageUnits& u) {
+Bands BandsOf(double height, std::size_t titleLines, const LegendPlan& legend, double footer,
+              const PageUnits& u) {
   Bands b;
   b.titleTop = u(kMargin);
   b.headingTop = b.titleTop + static_cast<double>(titleLines) * u(kTitleLine) + u(kTitleGap);
   b.keyMiddle = b.headingTop + u(kHeadingRow + kKeyRow / 2);
   b.plotTop = b.headingTop + u(kHeadingRow + kKeyRow);
-  b.legendTop = height - u(kMargin) - legend.Height(u);
+  b.legendTop = height - u(kMargin) - footer - legend.Height(u);
   b.plotBottom = b.legendTop - BelowPlot(u);
   return b;
 }
@@ -54,13 +55,13 @@ std::string DocumentTitle(std::span<const Study> studies) {
 }
 
 PageLayout LayOutPage(std::span<const Study> studies, double width, double height, bool fit,
-                      const MeasureText& measure) {
+                      const MeasureText& measure, const PageFooter& footer) {
   const PageUnits u = UnitsOf(width, height, measure);
   PageLayout page = StartPage(studies, width, height, u);
   const double room = width - 2 * u(kMargin);
   const std::vector<std::string> titleLines = TitleLines(studies, room, u);
   const LegendPlan legend = PlanLegend(studies, room, u);
-  const Bands bands = BandsOf(height, titleLines.size(), legend, u);
+  const Bands bands = BandsOf(height, titleLines.size(), legend, FooterHeight(footer, u), u);
   const double plotHeight = bands.plotBottom - bands.plotTop;
 
   const Columns c = ColumnsOf(studies, width, plotHeight, plotHeight, fit, kShares, u);
@@ -95,6 +96,7 @@ PageLayout LayOutPage(std::span<const Study> studies, double width, double heigh
   texts.VerticalName(daily, kLoadAxis, c.dailyLabels, bands.keyMiddle);
   texts.HorizontalName(integral, kEnergyAxis);
   AddLegend(legend, studies, u(kMargin), bands.legendTop, room, u, page);
+  AddFooter(footer, ReportPaths(studies), width, height, u, page.texts);
 
   page.panels = {std::move(annual), std::move(daily), std::move(integral)};
   return page;

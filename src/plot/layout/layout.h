@@ -7,6 +7,7 @@
 
 #include "plot/layout/axes.h"
 #include "plot/layout/curves.h"
+#include "plot/layout/footer.h"
 #include "plot/layout/page_items.h"
 #include "plot/read/study.h"
 #include "plot/tables/placed_studies.h"
@@ -38,6 +39,9 @@ struct Panel {
   std::vector<Area> areas;    // under the curves
   std::vector<Curve> curves;
   std::vector<Line> lines;  // over the curves
+  // The areas over the curves instead, as the triangles of a placed day's
+  // integral curve are, which they would hide.
+  bool areasOverCurves = false;
 };
 
 // A short piece of line, with a marker in its middle, for the keys and the
@@ -111,8 +115,9 @@ std::string DocumentTitle(std::span<const Study> studies);
 // graphs' MW axis, the keys of the series above the plots and the legend of
 // the studies with their notes below. `fit` narrows the vertical axes to the
 // data instead of starting them at 0. `measure` gives the widths of texts.
+// A footer, unless empty, names the studies' reports at the page's foot.
 PageLayout LayOutPage(std::span<const Study> studies, double width, double height, bool fit,
-                      const MeasureText& measure);
+                      const MeasureText& measure, const PageFooter& footer = {});
 
 // The panels of a page of placements: the annual graph, then for the winter
 // and the summer day its daily graph and its integral curve.
@@ -133,8 +138,13 @@ inline std::size_t PanelIndex(PlacementPanel panel) {
 // day's minimum and mean, cross both plots of the day, the integral curve
 // naming the zones. A day that was not placed shows its curves alone. The
 // legend has, after the study's entry, a key entry for each placement (and
-// its pumping), each in a fill of its own, and for the lines.
+// its pumping), each in a fill of its own, and for the lines. A footer,
+// unless empty, names the study's report at the page's foot. Given the
+// options the days were placed with, each day's row ends in the table of
+// what was placed (day_table.h), at the right of its plots.
 PageLayout LayOutPlacementPage(const Study& study, const PlacedStudy& placed, bool zones,
-                               double width, double height, bool fit, const MeasureText& measure);
+                               double width, double height, bool fit, const MeasureText& measure,
+                               const PageFooter& footer = {},
+                               const plan::PlacementOptions* asked = nullptr);
 
 }  // namespace loadgraph::plot

@@ -42,6 +42,9 @@ struct Text {
   double maxWidth = 0;
   bool markup = false;
   Cut cut = Cut::middle;
+  // Of the page's font size: a table beside the plots sets its many figures
+  // smaller, in the same face.
+  double share = 1;
 };
 
 // The width, in page units, of a text set on one line in the page's face at

@@ -161,6 +161,12 @@ void AddAnnualTexts(const Panel& annual, const Columns& columns, double headingT
   texts.VerticalName(annual, kLoadAxis, columns.annualLabels, keyMiddle);
 }
 
+std::vector<std::string> ReportPaths(std::span<const Study> studies) {
+  std::vector<std::string> paths;
+  for (const Study& study : studies) paths.push_back(study.path);
+  return paths;
+}
+
 double BelowPlot(const PageUnits& units) {
   return units(kLegendGap + kAxisNameHeight + kAxisNameGap + kTickLabelHeight + kTickGap);
 }

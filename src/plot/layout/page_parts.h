@@ -7,6 +7,7 @@
 
 #include <limits>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "plot/layout/axes.h"
@@ -125,6 +126,9 @@ void FinishPanel(Panel& panel, PanelKind kind, std::span<const Study> studies,
 // graph.
 void AddAnnualTexts(const Panel& annual, const Columns& columns, double headingTop,
                     double keyMiddle, std::size_t studies, Texts& texts, PageLayout& page);
+
+// The reports of the studies, as the footer names them.
+std::vector<std::string> ReportPaths(std::span<const Study> studies);
 
 // From the foot of a plot to the top of the band below its axis's name.
 double BelowPlot(const PageUnits& units);

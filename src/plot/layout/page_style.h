@@ -23,7 +23,9 @@ constexpr Colour kGrid = {0.86, 0.86, 0.86};
 // One face at one size for every text: each other size or weight would be one
 // more font to look up and load and, in a PDF or an SVG, one more set of glyph
 // outlines to embed (a run to SVG takes an eighth more instructions with bold
-// titles of their own size). Titles stand out by place and ink.
+// titles of their own size). Titles stand out by place and ink. The one
+// exception is the table of a placed day, whose many figures are set
+// smaller in the same face (Text::share).
 constexpr double kFontSize = 16;
 constexpr const char* kFontFamily = "DejaVu Sans";
 // The ink of each TextRole: titles and numbers dark, the rest a shade

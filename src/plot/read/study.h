@@ -46,10 +46,15 @@ struct Study {
   // its recovered inputs, its --label, or its file's base name.
   std::string name;
   std::optional<StudyInputs> inputs;  // as recovered; none: not recovered
-  // Lines the page shows under the study's name: what in the study lies
-  // outside what the model holds to (loads above the annual maximum,
-  // negative loads), or that its inputs were not recovered.
+  // The recovered inputs as they name a study ("Центр · 60000 МВт ·
+  // 6000 ч"), which a page shows after a label; empty when not recovered.
+  std::string inputsName;
+  // What in the study lies outside what the model holds to (loads above
+  // the annual maximum, negative loads), or that its inputs were not
+  // recovered: in English as the summary lists them after its table, and in
+  // Russian as the page shows them under the study's name.
   std::vector<std::string> notes;
+  std::vector<std::string> pageNotes;
   std::array<Reading, 12> monthlyPeak;   // MW
   std::array<Reading, 12> monthlyMean;   // MW
   std::array<Reading, 24> winterHourly;  // MW, hour h at index h - 1

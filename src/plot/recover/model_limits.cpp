@@ -8,6 +8,7 @@
 #include "calc/load_excess.h"
 #include "calc/load_study.h"
 #include "plot/read/number_text.h"
+#include "plot/recover/page_notes.h"
 #include "plot/recover/recovery.h"
 
 namespace loadgraph::plot {
@@ -113,19 +114,23 @@ std::optional<LimitFinding> AboveMaximum(const Study& study) {
   if (!largest) return std::nullopt;
   const std::string what =
       Where(*largest, kReachesWords).append(kAboveMaximumWords).append(Megawatts(*maximum));
-  if (!computed || !CoefficientsExtended(*computed)) return LimitFinding{what, what};
+  const bool extended = computed && CoefficientsExtended(*computed);
+  const std::string note = AboveMaximumNote(
+      largest->place, largest->index, ExactText(largest->load), ExactText(*maximum), extended);
+  if (!extended) return LimitFinding{what, what, note};
   std::string warning = what;
   warning.append(kAtHoursOfUseWords)
       .append(std::to_string(study.inputs->peakHours))
       .append(kExtendedWords);
-  return LimitFinding{warning, what + " (coefficients extended beyond their range)"};
+  return LimitFinding{warning, what + " (coefficients extended beyond their range)", note};
 }
 
 std::optional<LimitFinding> BelowZero(const Study& study) {
   const auto smallest = Extreme(study, [](double a, double b) { return a < b; });
   if (!smallest || smallest->load >= 0) return std::nullopt;
   const std::string what = Where(*smallest, kFallsToWords) + ", below zero";
-  return LimitFinding{what + ": no load can be negative", what};
+  return LimitFinding{what + ": no load can be negative", what,
+                      BelowZeroNote(smallest->place, smallest->index, ExactText(smallest->load))};
 }
 
 }  // namespace

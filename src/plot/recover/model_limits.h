@@ -10,8 +10,9 @@ namespace loadgraph::plot {
 
 // One thing in a study's numbers that lies outside what the model holds to.
 struct LimitFinding {
-  std::string warning;  // for standard error, after "NAME: warning: "
-  std::string note;     // one line on the page under the study's name
+  std::string warning;   // for standard error, after "NAME: warning: "
+  std::string note;      // in the summary, after its table
+  std::string pageNote;  // on the page under the study's name (page_notes.h)
 };
 
 // What the study's loads (the monthly maxima and means, the hours of both

@@ -100,14 +100,19 @@ std::string BaseName(std::string_view path) {
 void RecoverStudies(std::span<Study> studies) {
   for (Study& study : studies) {
     study.inputs = RecoverInputs(study);
-    if (!study.inputs) study.notes.emplace_back(kNotRecoveredNote);
+    if (study.inputs) continue;
+    study.notes.emplace_back(kNotRecoveredNote);
+    study.pageNotes.emplace_back(kNotRecoveredPageNote);
   }
 }
 
 void NameStudies(std::span<Study> studies, std::span<const std::string> labels) {
   std::vector<FirstName> names;
   for (std::size_t i = 0; i < studies.size(); ++i) names.push_back(NameOf(studies[i], i, labels));
-  for (std::size_t i = 0; i < studies.size(); ++i) studies[i].name = Qualified(studies, names, i);
+  for (std::size_t i = 0; i < studies.size(); ++i) {
+    studies[i].name = Qualified(studies, names, i);
+    if (studies[i].inputs) studies[i].inputsName = InputsName(*studies[i].inputs);
+  }
 }
 
 }  // namespace loadgraph::plot

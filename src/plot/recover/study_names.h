@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "plot/read/study.h"
+#include "plot/recover/page_notes.h"
 
 namespace loadgraph::plot {
 
@@ -20,7 +21,7 @@ std::string InputsName(const StudyInputs& inputs);
 std::string BaseName(std::string_view path);
 
 // Recovers the inputs of every study; one that is not recovered gets the
-// note kNotRecoveredNote.
+// note kNotRecoveredNote, and on the page kNotRecoveredPageNote.
 void RecoverStudies(std::span<Study> studies);
 
 // Names every study by its label (labels[i] for study i, where given), else
@@ -28,6 +29,8 @@ void RecoverStudies(std::span<Study> studies);
 // studies share is followed by each one's base name in brackets, or by its
 // path as given where base names repeat too; a study named by its base name
 // is then named by its path. The same path given twice leaves the same name.
+// A study whose inputs were recovered keeps their name (InputsName) in
+// Study::inputsName as well.
 void NameStudies(std::span<Study> studies, std::span<const std::string> labels);
 
 }  // namespace loadgraph::plot

@@ -2,6 +2,9 @@
 
 #include <functional>
 
+#include "plan/rounding.h"
+#include "plot/read/number_text.h"
+
 namespace loadgraph::plot {
 namespace {
 
@@ -21,14 +24,8 @@ SummaryLine DayLine(std::string figure, const char* unit, std::span<const Placed
   return line;
 }
 
-// A placement's case, and its band and energy where it has a band:
-// "energy 750.0–1000.0, 1.500".
-TableCell PlacementText(const plan::Placement& placement) {
-  std::string text(plan::CaseName(placement.placementCase));
-  if (!placement.lower || !placement.upper) return text;
-  return text + " " + RoundedText(PlacedPower(*placement.lower)) + "–" +
-         RoundedText(PlacedPower(*placement.upper)) + ", " +
-         RoundedText(PlacedEnergy(placement.energy));
+TableCell PowerCell(std::optional<double> megawatts) {
+  return megawatts ? TableCell{PlacedPower(*megawatts)} : TableCell{};
 }
 
 void AddZones(std::vector<SummaryLine>& lines, std::span<const PlacedStudy> placed, StudyDay day,
@@ -42,14 +39,30 @@ void AddZones(std::vector<SummaryLine>& lines, std::span<const PlacedStudy> plac
                           [](const PlacedDay& d) { return PlacedEnergy(d.placed->zones.peak); }));
 }
 
+// Each placement's case, its band (where it has one) and its energy, a
+// figure a line, and a plant's spill beside its energy.
 void AddPlacements(std::vector<SummaryLine>& lines, std::span<const PlacedStudy> placed,
                    StudyDay day, const std::string& prefix,
                    const std::vector<plan::PlacementRequest>& requests) {
   for (std::size_t i = 0; i < requests.size(); ++i) {
     const std::string figure =
-        prefix + " " + std::to_string(i + 1) + " " + RequestName(requests[i]);
-    lines.push_back(DayLine(figure, "MW, thousand MWh", placed, day, [i](const PlacedDay& d) {
-      return PlacementText(d.placed->placements[i]);
+        prefix + " " + std::to_string(i + 1) + " " + RequestName(requests[i]) + " ";
+    const auto of = [i](const PlacedDay& d) -> const plan::Placement& {
+      return d.placed->placements[i];
+    };
+    lines.push_back(DayLine(figure + "case", "", placed, day, [of](const PlacedDay& d) {
+      return TableCell{std::string(plan::CaseName(of(d).placementCase))};
+    }));
+    lines.push_back(DayLine(figure + "lower", kPower, placed, day,
+                            [of](const PlacedDay& d) { return PowerCell(of(d).lower); }));
+    lines.push_back(DayLine(figure + "upper", kPower, placed, day,
+                            [of](const PlacedDay& d) { return PowerCell(of(d).upper); }));
+    lines.push_back(DayLine(figure + "energy", kEnergy, placed, day, [of](const PlacedDay& d) {
+      return TableCell{PlacedEnergy(of(d).energy)};
+    }));
+    if (!std::holds_alternative<plan::Plant>(requests[i])) continue;
+    lines.push_back(DayLine(figure + "spill", kEnergy, placed, day, [of](const PlacedDay& d) {
+      return TableCell{PlacedEnergy(of(d).spill.value_or(0.0))};
     }));
   }
 }
@@ -75,12 +88,17 @@ void AddThermal(std::vector<SummaryLine>& lines, std::span<const PlacedStudy> pl
 
 void AddPeakNeed(std::vector<SummaryLine>& lines, std::span<const PlacedStudy> placed, StudyDay day,
                  const std::string& prefix) {
-  lines.push_back(DayLine(prefix + " peak need", kPower, placed, day, [](const PlacedDay& d) {
-    return PlacedPower(d.placed->peakNeed->capacity);
+  // As the plants table gives it: 0 where nothing is needed.
+  const auto needed = [](const PlacedDay& d) {
+    return plan::RoundedPower(d.placed->peakNeed->capacity) > 0;
+  };
+  lines.push_back(DayLine(prefix + " peak need", kPower, placed, day, [needed](const PlacedDay& d) {
+    return PlacedPower(needed(d) ? d.placed->peakNeed->capacity : 0.0);
   }));
   lines.push_back(
-      DayLine(prefix + " peak need energy", kEnergy, placed, day,
-              [](const PlacedDay& d) { return PlacedEnergy(d.placed->peakNeed->energy); }));
+      DayLine(prefix + " peak need energy", kEnergy, placed, day, [needed](const PlacedDay& d) {
+        return PlacedEnergy(needed(d) ? d.placed->peakNeed->energy : 0.0);
+      }));
 }
 
 void AddShaving(std::vector<SummaryLine>& lines, std::span<const PlacedStudy> placed, StudyDay day,
@@ -114,6 +132,26 @@ std::vector<SummaryLine> PlacementSummaryLines(std::span<const PlacedStudy> plac
     if (options.shave) AddShaving(lines, placed, day, prefix);
   }
   return lines;
+}
+
+std::vector<std::string> PumpedLoadNotes(std::span<const Study> studies,
+                                         std::span<const PlacedStudy> placed) {
+  std::vector<std::string> notes;
+  for (std::size_t s = 0; s < studies.size() && s < placed.size(); ++s) {
+    for (const StudyDay day : kStudyDays) {
+      const PlacedDay& of = placed[s].Of(day);
+      if (!of.placed) continue;
+      for (const plan::Placement& placement : of.placed->placements) {
+        const double drawn = plan::RoundedEnergy(placement.zones.pumpedLoad);
+        if (drawn <= 0 || placement.energy <= 0) continue;
+        notes.push_back(StudyHeading(studies[s]) + ": the " + std::string(DayName(day)) +
+                        " day: " + placement.name + " takes " + ExactText(drawn) +
+                        " thousand MWh (" + FixedText(100 * drawn / placement.energy, 1) +
+                        "% of its energy) from load that pumping added, which no zone holds");
+      }
+    }
+  }
+  return notes;
 }
 
 }  // namespace loadgraph::plot

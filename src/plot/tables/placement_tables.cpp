@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "plan/rounding.h"
+
 namespace loadgraph::plot {
 namespace {
 
@@ -99,10 +101,17 @@ Row ThermalRow(Row row, const plan::Thermal& thermal) {
   return row;
 }
 
+// The band from rmin / K up to the maximum, where the thermal units leave a
+// peak to cover; where they cover all (rmin / K at or above the maximum)
+// nothing is needed, and there is no band.
 Row PeakNeedRow(Row row, const plan::PeakNeed& need) {
   AppendIdentity(row, std::nullopt, "", "peak need", "");
-  Append(row,
-         {Power(need.lower), Power(need.upper), Power(need.capacity), {}, Energy(need.energy)});
+  const bool needed = plan::RoundedPower(need.capacity) > 0;
+  Append(row, {needed ? Power(need.lower) : TableCell{},
+               needed ? Power(need.upper) : TableCell{},
+               Power(needed ? need.capacity : 0.0),
+               {},
+               Energy(needed ? need.energy : 0.0)});
   return row;
 }
 

@@ -1,7 +1,8 @@
 #include "plot/tables/summary.h"
 
 #include <algorithm>
-#include <numeric>
+
+#include "plan/zones.h"
 
 namespace loadgraph::plot {
 namespace {
@@ -22,14 +23,17 @@ Reading Ratio(Reading dividend, Reading divisor) {
   return *dividend / *divisor;
 }
 
-DayFigures FiguresOfDay(const std::array<Reading, 24>& hourly,
-                        const std::array<Reading, 25>& energy) {
+// The day's figures from its hourly loads as printed, by the arithmetic that
+// the placement takes its zones from, so that the day's energy is the sum of
+// its zones' everywhere.
+DayFigures FiguresOfDay(const std::array<Reading, 24>& hourly) {
   DayFigures day;
-  day.energy = energy.back();
   if (const auto loads = AllPresent(hourly)) {
-    day.peak = *std::max_element(loads->begin(), loads->end());
-    day.low = *std::min_element(loads->begin(), loads->end());
-    day.mean = std::accumulate(loads->begin(), loads->end(), 0.0) / 24;
+    const plan::DayZones zones = plan::Zones(*loads);
+    day.peak = zones.maximum;
+    day.low = zones.minimum;
+    day.mean = zones.mean;
+    day.energy = zones.energy;
   }
   day.loadFactor = Ratio(day.mean, day.peak);
   day.lowToPeak = Ratio(day.low, day.peak);
@@ -90,8 +94,8 @@ StudyFigures ComputeFigures(const Study& study) {
     figures.annualEnergy = *energy / 1000;
     figures.impliedHours = Ratio(*energy, AnnualMaximum(study));
   }
-  figures.winter = FiguresOfDay(study.winterHourly, study.winterEnergy);
-  figures.summer = FiguresOfDay(study.summerHourly, study.summerEnergy);
+  figures.winter = FiguresOfDay(study.winterHourly);
+  figures.summer = FiguresOfDay(study.summerHourly);
   return figures;
 }
 

@@ -17,10 +17,13 @@ inline constexpr std::array<int, 12> kMonthHours = {744, 672, 744, 720, 744, 720
 // The figures of one day. A figure is undefined (empty) when a point it
 // is taken from is missing, and a ratio also when its divisor is zero.
 struct DayFigures {
-  Reading peak;        // MW
-  Reading low;         // MW
-  Reading mean;        // MW, over the 24 hours
-  Reading energy;      // thousand MWh: the last point of the integral curve
+  Reading peak;  // MW
+  Reading low;   // MW
+  Reading mean;  // MW, over the 24 hours
+  // Thousand MWh: the sum of the hourly loads as printed. The report's last
+  // point of the integral curve is the sum of the loads before they were
+  // rounded to whole MW, and may differ by up to 24 half MWs.
+  Reading energy;
   Reading loadFactor;  // mean over peak
   Reading lowToPeak;   // low over peak
 };

@@ -46,26 +46,30 @@ void Pad(std::string& out, std::size_t blanks) {
 
 // The notes that the page shows under the studies' names, after the table,
 // each line headed by its study's name.
-void AppendNotes(std::string& out, std::span<const Study> studies) {
-  bool first = true;
+void AppendNotes(std::string& out, std::span<const Study> studies,
+                 std::span<const std::string> moreNotes) {
+  std::vector<std::string> lines;
   for (const Study& study : studies) {
     for (const std::string& note : study.notes) {
-      if (first) out += "\n";
-      first = false;
-      out += ShownText(study.name) + ": " + ShownText(note) + "\n";
+      lines.push_back(ShownText(study.name) + ": " + ShownText(note));
     }
   }
+  for (const std::string& note : moreNotes) lines.push_back(ShownText(note));
+  if (!lines.empty()) out += "\n";
+  for (const std::string& line : lines) out += line + "\n";
 }
 
 }  // namespace
 
-std::string SummaryText(std::span<const Study> studies, std::span<const SummaryLine> more) {
+std::string SummaryText(std::span<const Study> studies, std::span<const SummaryLine> more,
+                        std::span<const std::string> moreNotes) {
   std::vector<SummaryLine> lines = FigureLines(studies);
   lines.insert(lines.end(), more.begin(), more.end());
-  return LinesText(studies, lines);
+  return LinesText(studies, lines, moreNotes);
 }
 
-std::string LinesText(std::span<const Study> studies, std::span<const SummaryLine> lines) {
+std::string LinesText(std::span<const Study> studies, std::span<const SummaryLine> lines,
+                      std::span<const std::string> moreNotes) {
   const std::vector<Row> rows = Cells(studies, lines);
   std::vector<std::size_t> widths(rows[0].size(), 0);
   for (const Row& row : rows) {
@@ -89,7 +93,7 @@ std::string LinesText(std::span<const Study> studies, std::span<const SummaryLin
     while (line.ends_with(' ')) line.pop_back();
     out += line + "\n";
   }
-  AppendNotes(out, studies);
+  AppendNotes(out, studies, moreNotes);
   return out;
 }
 

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <unistd.h>
-#include <xlsxwriter.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -13,6 +12,7 @@
 
 #include "console/utf8.h"
 #include "plot/workbook/cell_text.h"
+#include "plot/workbook/xlsx_calls.h"
 
 namespace loadgraph::plot {
 namespace {
@@ -50,8 +50,8 @@ class QuietStandardError {
 
 // The library's words for its failure, without their full stop, and for a
 // failure of a file what the system said of it.
-std::string LibraryFailure(lxw_error error, int systemError) {
-  std::string text = lxw_strerror(error);
+std::string LibraryFailure(const XlsxCalls& x, lxw_error error, int systemError) {
+  std::string text = x.errorText(error);
   if (text.ends_with('.')) text.pop_back();
   const bool ofAFile = error == LXW_ERROR_CREATING_XLSX_FILE ||
                        error == LXW_ERROR_CREATING_TMPFILE || error == LXW_ERROR_READING_TMPFILE ||
@@ -61,26 +61,29 @@ std::string LibraryFailure(lxw_error error, int systemError) {
 }
 
 struct WorkbookFree {
-  void operator()(lxw_workbook* workbook) const { lxw_workbook_free(workbook); }
+  decltype(&lxw_workbook_free) free;
+  void operator()(lxw_workbook* workbook) const { free(workbook); }
 };
 using WorkbookHandle = std::unique_ptr<lxw_workbook, WorkbookFree>;
 
 // The library's workbook and the cell formats of its sheets.
 class Book {
  public:
-  explicit Book(const PrivateFile& file) {
+  Book(const XlsxCalls& x, const PrivateFile& file)
+      : x_(x), workbook_(nullptr, WorkbookFree{x.freeWorkbook}) {
     lxw_workbook_options options{};
     // Its own temporary files go beside the workbook's, in the private folder.
     options.tmpdir = const_cast<char*>(file.folder().c_str());
-    workbook_.reset(workbook_new_opt(file.path().c_str(), &options));
+    workbook_.reset(x_.newWorkbook(file.path().c_str(), &options));
     if (!workbook_) throw WorkbookError("the library cannot start a workbook");
     heading_ = Format();
-    format_set_bold(heading_);
+    x_.setBold(heading_);
     group_ = Format();
-    format_set_bold(group_);
-    format_set_align(group_, LXW_ALIGN_CENTER);
+    x_.setBold(group_);
+    x_.setAlign(group_, LXW_ALIGN_CENTER);
   }
 
+  const XlsxCalls& calls() const { return x_; }
   lxw_workbook* get() const { return workbook_.get(); }
   lxw_format* heading() const { return heading_; }
   lxw_format* group() const { return group_; }
@@ -92,7 +95,7 @@ class Book {
       format = Format();
       const std::string shown =
           decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
-      format_set_num_format(format, shown.c_str());
+      x_.setNumberFormat(format, shown.c_str());
     }
     return format;
   }
@@ -100,17 +103,18 @@ class Book {
   // Writes the file and lets the workbook go, whether or not that worked.
   void Close() {
     errno = 0;
-    const lxw_error error = workbook_close(workbook_.release());
-    if (error != LXW_NO_ERROR) throw WorkbookError(LibraryFailure(error, errno));
+    const lxw_error error = x_.closeWorkbook(workbook_.release());
+    if (error != LXW_NO_ERROR) throw WorkbookError(LibraryFailure(x_, error, errno));
   }
 
  private:
   lxw_format* Format() {
-    lxw_format* format = workbook_add_format(workbook_.get());
+    lxw_format* format = x_.addFormat(workbook_.get());
     if (format == nullptr) throw WorkbookError("the library cannot add a cell format");
     return format;
   }
 
+  const XlsxCalls& x_;
   WorkbookHandle workbook_;
   lxw_format* heading_ = nullptr;
   lxw_format* group_ = nullptr;
@@ -120,28 +124,25 @@ class Book {
 // Throws with the sheet's name when a call of the library failed.
 class SheetWriter {
  public:
-  SheetWriter(Book& book, const Sheet& sheet) : book_(book), name_(sheet.name) {
-    worksheet_ = workbook_add_worksheet(book.get(), sheet.name.c_str());
+  SheetWriter(Book& book, const Sheet& sheet) : book_(book), x_(book.calls()), name_(sheet.name) {
+    worksheet_ = x_.addWorksheet(book.get(), sheet.name.c_str());
     if (worksheet_ == nullptr) Fail("the library cannot add it");
   }
 
   void Text(lxw_row_t row, lxw_col_t column, const std::string& text, lxw_format* format) {
-    Check(worksheet_write_string(worksheet_, row, column, CellText(text).c_str(), format));
+    Check(x_.writeString(worksheet_, row, column, CellText(text).c_str(), format));
   }
   void Number(lxw_row_t row, lxw_col_t column, double value, int decimals) {
-    Check(worksheet_write_number(worksheet_, row, column, value, book_.Number(decimals)));
+    Check(x_.writeNumber(worksheet_, row, column, value, book_.Number(decimals)));
   }
   void Merged(lxw_row_t row, lxw_col_t first, lxw_col_t last, const std::string& text) {
     if (first == last) return Text(row, first, text, book_.group());
-    Check(worksheet_merge_range(worksheet_, row, first, row, last, CellText(text).c_str(),
-                                book_.group()));
+    Check(x_.mergeRange(worksheet_, row, first, row, last, CellText(text).c_str(), book_.group()));
   }
   void Width(lxw_col_t column, double characters) {
-    Check(worksheet_set_column(worksheet_, column, column, characters, nullptr));
+    Check(x_.setColumn(worksheet_, column, column, characters, nullptr));
   }
-  void Freeze(lxw_row_t rows, lxw_col_t columns) {
-    worksheet_freeze_panes(worksheet_, rows, columns);
-  }
+  void Freeze(lxw_row_t rows, lxw_col_t columns) { x_.freezePanes(worksheet_, rows, columns); }
   lxw_format* heading() const { return book_.heading(); }
   [[noreturn]] void Fail(const std::string& what) const {
     throw WorkbookError("the sheet " + name_ + ": " + what);
@@ -149,10 +150,11 @@ class SheetWriter {
 
  private:
   void Check(lxw_error error) const {
-    if (error != LXW_NO_ERROR) Fail(LibraryFailure(error, 0));
+    if (error != LXW_NO_ERROR) Fail(LibraryFailure(x_, error, 0));
   }
 
   Book& book_;
+  const XlsxCalls& x_;
   std::string name_;
   lxw_worksheet* worksheet_ = nullptr;
 };
@@ -234,12 +236,13 @@ void WriteSheet(Book& book, const Sheet& sheet) {
 }  // namespace
 
 std::string WorkbookBytes(std::span<const Sheet> sheets) {
+  const XlsxCalls& calls = LoadXlsxCalls(XlsxModulePath());
   // While the temporary file exists, a signal that would end the run
   // removes it first, so that none leaves it behind.
   const PrivateFile file;
   {
     const QuietStandardError quiet;
-    Book book(file);
+    Book book(calls, file);
     for (const Sheet& sheet : sheets) WriteSheet(book, sheet);
     book.Close();
   }

@@ -144,8 +144,8 @@ void Step(const char* line, std::size_t length) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  loadgraph::StartConsole(argc, argv);
+int main(int argc, char** argv, char** environment) {
+  loadgraph::StartConsole(argc, argv, environment);
   if (const char* logName = std::getenv("PROBE_LOG")) {
     gLog = open(logName, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
   }

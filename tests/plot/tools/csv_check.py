@@ -66,12 +66,15 @@ def figures(study, inputs):
               min(peaks) if whole else None, None if energy is None else energy / 1000,
               inputs[2] if inputs else None, ratio(energy, maximum)]
     for season in (0, 1):
+        # The day's energy is the sum of its printed loads, as the zones
+        # are; the report's last point of the curve sums the loads before
+        # they were rounded to whole MW.
         loads = [study[('hour', h)][season] for h in range(1, 25)]
-        energy = study[('point', 24)][2 * season + 1]
         if None in loads:
-            peak = low = mean = None
+            peak = low = mean = energy = None
         else:
             peak, low, mean = max(loads), min(loads), sum(loads) / 24
+            energy = sum(loads) / 1000
         result += [peak, low, mean, energy, ratio(mean, peak), ratio(low, peak)]
     return result
 

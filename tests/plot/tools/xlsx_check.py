@@ -46,6 +46,7 @@ from openpyxl.xml.functions import iterparse
 SHEETS = ['annual', 'day', 'integral', 'summary']
 # The columns that name a row in each table of the placement.
 PLACEMENT_KEYS = {'plants': 2, 'zones': 2, 'shave': 2, 'schedule': 3}
+PLACEMENT_OPTIONS = ('--plant', '--pumped', '--zones', '--thermal-minimum', '--shave')
 ESCAPE = re.compile('_x([0-9A-Fa-f]{4})_')
 # The marks that turn the direction of text, which the CSV escapes.
 DIRECTION_MARKS = {0x061C, 0x200E, 0x200F, *range(0x202A, 0x202F), *range(0x2066, 0x206A)}
@@ -80,9 +81,27 @@ def sheet_names(options):
     return SHEETS + [name for name in PLACEMENT_KEYS if name != 'shave' or '--shave' in options]
 
 
+def table_options(table, options):
+    """The options with those of the placement that change the table, which
+    are all that the command line takes for it: none for a table of the
+    reports, --shave alone for the shave table, and --zones for the plants
+    and zones tables but not the schedule."""
+    kept = []
+    at = 0
+    while at < len(options):
+        option = options[at]
+        width = 1 if option == '--zones' else 2
+        placing = option in PLACEMENT_OPTIONS
+        if not placing or table not in SHEETS and (option == '--shave') == (
+                table == 'shave') and (option != '--zones' or table in ('plants', 'zones')):
+            kept += options[at:at + width]
+        at += width
+    return kept
+
+
 def csv_records(plot, paths, table, options, scratch):
     out = os.path.join(scratch, 'table.csv')
-    done = run([plot, *paths, '--table', table, '-o', out, *options])
+    done = run([plot, *paths, '--table', table, '-o', out, *table_options(table, options)])
     if done.returncode != 0:
         raise AssertionError('--table %s: exit %d: %s' % (table, done.returncode, done.stderr))
     with open(out, 'rb') as written:
@@ -241,6 +260,10 @@ def check_summary_lines(where, rows, lines):
             failures.append('%s: row %d holds %r, the text summary %r' %
                             (where, row[0].row, texts, line))
         for cell in row[1:]:
+            # A figure is a number, one a cell; only words are texts.
+            if isinstance(cell.value, str) and re.fullmatch(r'[-0-9.,– ]+', cell.value):
+                failures.append('%s: %s holds the figure %r as text' %
+                                (where, cell.coordinate, cell.value))
             if isinstance(cell.value, (int, float)) and cell.number_format not in (
                     shown(1), shown(3)):
                 failures.append('%s: %s has the format %r' %

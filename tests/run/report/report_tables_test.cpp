@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -155,7 +156,7 @@ TEST(ReportTables, AnnualRowsPlaceTheirFields) {
 // report tables write for that study. On a difference the bytes they write
 // are left in the build tree, to be copied over the sample.
 TEST(ReportTables, WorkedExampleSampleIsWrittenByTheTables) {
-  const std::string sample = testing::ReadFile(std::string(EXAMPLES_DIR) + "/ex.txt");
+  const std::string sample = testing::ReadFile(std::filesystem::path(EXAMPLES_DIR) / "ex.txt");
   ASSERT_FALSE(sample.empty());
   LoadStudy study = ComputedLoadStudy(2, 1000.0f, 6000.0f);
   std::istringstream lines(sample);
