@@ -38,7 +38,7 @@ PlanTerms WithMix() {
   return terms;
 }
 
-const PlannedStudy& Study() {
+const PlannedStudy& MixStudy() {
   static const PlannedStudy study = test::Planned({2, 66000, 6200}, "Центр · 66000 МВт · 6200 ч",
                                                   test::ExamplePlants(), WithMix());
   return study;
@@ -57,7 +57,7 @@ struct Drawn {
 
 Drawn Draw(PlanPage shown) {
   const PlanPictureOptions plan{"plan.toml", shown};
-  const std::span<const PlannedStudy> one(&Study(), 1);
+  const std::span<const PlannedStudy> one(&MixStudy(), 1);
   return {DecodePng(RenderPlanPictures(one, plan, Png())),
           LayOutDocumentPage(PlanDocument(one, plan, Png()), 0, Png())};
 }
@@ -76,8 +76,8 @@ double ShareInFill(const Image& png, double x, double bottom, double top, const 
 TEST(DrawMixPages, EachBandOfTheCurveHasItsFillWhereItsMegawattsPutIt) {
   const Drawn drawn = Draw(PlanPage::screening);
   ASSERT_GT(drawn.png.width, 0);
-  const plan::Screening& screening = *Study().mix.screening;
-  const std::vector<double>& curve = Study().placed.thermalCurve;
+  const plan::Screening& screening = *MixStudy().mix.screening;
+  const std::vector<double>& curve = MixStudy().placed.thermalCurve;
   const Panel& panel = drawn.page.panels.at(PanelIndex(ScreeningPanel::curve));
   const PlotFrame frame{panel.plot, panel.horizontal, panel.vertical};
   // The base technology and the next: each band from L_{to + 1} to
@@ -114,7 +114,7 @@ TEST(DrawMixPages, EachBandOfTheCurveHasItsFillWhereItsMegawattsPutIt) {
 TEST(DrawMixPages, AMonthsBarStandsAtItsLoleAndTheTargetAtItsHours) {
   const Drawn drawn = Draw(PlanPage::adequacy);
   ASSERT_GT(drawn.png.width, 0);
-  const PlannedAdequacy& adequacy = *Study().mix.adequacy;
+  const PlannedAdequacy& adequacy = *MixStudy().mix.adequacy;
   const Panel& panel = drawn.page.panels.at(PanelIndex(AdequacyPanel::lole));
   const PlotFrame frame{panel.plot, panel.horizontal, panel.vertical};
   std::size_t month = 0;
@@ -144,11 +144,11 @@ TEST(DrawMixPages, AMonthsBarStandsAtItsLoleAndTheTargetAtItsHours) {
 
 TEST(DrawMixPages, APdfHasTheMixsPagesAfterTheYearAndTheBalance) {
   const PlannedStudy plain = test::Planned({2, 60000, 6000}, "Центр 2027");
-  const std::vector<PlannedStudy> studies = {plain, Study()};
+  const std::vector<PlannedStudy> studies = {plain, MixStudy()};
   PictureOptions pdf;
   EXPECT_EQ(PlanDocument(studies, {"plan.toml", PlanPage::year}, pdf).pages, 6u);
-  EXPECT_EQ(PagesOf(Study()), (std::vector<PlanPage>{PlanPage::year, PlanPage::balance,
-                                                     PlanPage::screening, PlanPage::adequacy}));
+  EXPECT_EQ(PagesOf(MixStudy()), (std::vector<PlanPage>{PlanPage::year, PlanPage::balance,
+                                                        PlanPage::screening, PlanPage::adequacy}));
   EXPECT_EQ(PagesOf(plain), (std::vector<PlanPage>{PlanPage::year, PlanPage::balance}));
 }
 
