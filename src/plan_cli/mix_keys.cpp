@@ -165,7 +165,7 @@ void CheckTechnologies(Checker& checker, const MixDraft& draft) {
                     (draft.technologiesGiven == 1 ? " technology" : " technologies") +
                     "; expected " + std::string(kTechnologies));
   }
-  if (draft.screeningAt && !draft.technologyAt) {
+  if (draft.screeningAt && !draft.technologyKey) {
     checker.Add(*draft.screeningAt, "screening",
                 "no technology to screen; expected " + std::string(kTechnologies) + " with it");
   }
@@ -241,8 +241,13 @@ void ReadCurrency(Checker& checker, const Entry& entry, MixDraft& draft) {
 }
 
 void ReadTechnologies(Checker& checker, const Entry& entry, MixDraft& draft) {
-  draft.technologyAt = PositionOf(entry.node);
-  if (const toml::array* array = entry.node.as_array()) draft.technologiesGiven = array->size();
+  draft.technologyKey = true;
+  // Counted where they are an array: anything else is refused as it is.
+  const toml::array* array = entry.node.as_array();
+  if (array != nullptr) {
+    draft.technologyAt = PositionOf(entry.node);
+    draft.technologiesGiven = array->size();
+  }
   EachTable(checker, entry, kTechnologies,
             [&](const toml::table& table, const Entry& item, std::size_t) {
               TechnologyDraft technology;

@@ -19,6 +19,7 @@ struct MixDraft {
   std::optional<Position> adequacyAt;    // the [adequacy] table
   std::optional<Position> targetAt;
   std::optional<Position> candidateAt;
+  bool technologyKey = false;         // given, of any type
   std::size_t technologiesGiven = 0;  // tables, read or not
   std::size_t unitsGiven = 0;
 };

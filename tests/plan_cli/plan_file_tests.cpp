@@ -314,6 +314,10 @@ const FaultCase kFaultCases[] = {
       "expected a name of its own",
       "plan.toml:13:8: technology[2].life: 0.5 is out of range; expected the years the "
       "investment is paid back over, a number from 1 to 1000"}},
+    {"technologies and units as tables, not arrays of them",
+     WithStudy("[technology]\nname = \"a\"\n[unit]\nname = \"b\"\n[screening]\n"),
+     {"plan.toml:6:1: technology: found a table; expected two or more [[technology]] tables",
+      "plan.toml:8:1: unit: found a table; expected one or more [[unit]] tables"}},
     {"one technology, a life without an investment, unserved energy not finite",
      WithStudy("[[technology]]\nname = \"a\"\nfixed = 1\nlife = 30\nvariable = 1\n"
                "[screening]\nunserved = nan\n"),
