@@ -1,5 +1,7 @@
 #include "plan_checks.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,23 @@ void CheckTables(const std::vector<plot::PlannedStudy>& planned) {
   if (!IsUtf8(csv)) Broken("the energy table is not UTF-8", csv);
   std::vector<plot::Study> named;
   for (const plot::PlannedStudy& study : planned) named.push_back(study.study);
+  // The screening's options make up each study's thermal curve.
+  for (const plot::PlannedStudy& study : planned) {
+    if (!study.mix.screening) continue;
+    const loadgraph::plan::Screening& screening = *study.mix.screening;
+    double capacity = screening.unserved ? screening.unserved->capacity : 0;
+    for (const auto& row : screening.rows) capacity += row.capacity;
+    const double peak = std::max(study.placed.thermalCurve.front(), 0.0);
+    if (!(std::fabs(capacity - peak) <= 1e-6 * std::max(peak, 1.0))) {
+      Broken("the screening's capacities are not the curve's peak");
+    }
+  }
+  for (const plot::PlanTable table :
+       {plot::PlanTable::screening, plot::PlanTable::adequacy, plot::PlanTable::outageTable}) {
+    const std::string text =
+        plot::CsvText(plot::PlanTableOf(table, planned), plot::CsvSeparator::comma);
+    if (!IsUtf8(text)) Broken("a table of the mix is not UTF-8", text);
+  }
   const std::string summary = plot::LinesText(named, plot::PlanSummaryLines(planned));
   if (!IsUtf8(summary)) Broken("the summary is not UTF-8", summary);
 }

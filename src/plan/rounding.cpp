@@ -24,4 +24,12 @@ double RoundedEnergy(double thousandMWh) {
   return RoundedTo(thousandMWh, 1e9);
 }
 
+double RoundedCost(double cost) {
+  return RoundedTo(cost, 1e3);
+}
+
+double RoundedProbability(double probability) {
+  return RoundedTo(probability, 1e12);
+}
+
 }  // namespace loadgraph::plan

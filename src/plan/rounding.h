@@ -9,5 +9,11 @@ namespace loadgraph::plan {
 // the step to matter is kept as it is, and -0 becomes 0.
 double RoundedPower(double megawatts);
 double RoundedEnergy(double thousandMWh);
+// A cost to 1e-3 of its currency: a year's cost of a system runs to
+// eleven digits before the point, and a workbook's cell keeps fifteen.
+double RoundedCost(double cost);
+// A probability of the outage table to 1e-12, the smallest step its
+// printed rows keep.
+double RoundedProbability(double probability);
 
 }  // namespace loadgraph::plan

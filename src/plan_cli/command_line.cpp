@@ -117,17 +117,19 @@ void CheckPlans(const std::vector<std::string>& plans) {
   if (plans[0].empty()) throw PlotError("\"\": an empty name names no plan");
 }
 
-// A PDF has both pages of every study; a PNG or an SVG one page, which
+// A PDF has every page of every study; a PNG or an SVG one page, which
 // --page names.
 constexpr plot::Named<plot::PlanPage> kPages[] = {
     {"year", plot::PlanPage::year},
     {"balance", plot::PlanPage::balance},
+    {"screening", plot::PlanPage::screening},
+    {"adequacy", plot::PlanPage::adequacy},
 };
 
 plot::PlanPage PageOf(const std::optional<std::string>& page, OutputFormat format) {
   if (!page) return plot::PlanPage::year;
   if (format != OutputFormat::png && format != OutputFormat::svg) {
-    throw PlotError("--page names the one page of a PNG or an SVG (a PDF has both pages)");
+    throw PlotError("--page names the one page of a PNG or an SVG (a PDF has every page)");
   }
   return plot::ValueOf(kPages, "--page", *page);
 }

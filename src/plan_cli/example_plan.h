@@ -9,11 +9,13 @@ namespace loadgraph::plan_cli {
 // that the manual page shows it on every device.
 inline constexpr std::string_view kExamplePlan =
     R"(# A plan of loadgraph-plan: the year 2027 of two studies of the centre, with a
-# hydro plant, a pumped-storage plant and the thermal plants.
+# hydro plant, a pumped-storage plant and the thermal plants: their least-cost
+# mix of technologies and the adequacy of their units.
 year = 2027                      # the calendar of the plan
 # non-working days besides Saturdays and Sundays
 holidays = ["2027-01-01", "2027-01-07", "2027-03-08", "2027-05-01", "2027-05-09"]
 reserve = 0.12                   # the reserve, a share of each month's maximum
+currency = "thousand roubles"    # the label of every cost
 
 [[study]]
 label = "Centre 2027"            # without a label, named by its inputs
@@ -45,6 +47,43 @@ limit = 15                       # at most 15 thousand MWh a day
 [thermal]
 installed = 64000                # MW
 maintenance = [0, 0, 0, 1000, 3000, 5000, 6000, 5000, 3000, 1000, 0, 0]   # MW out, by month
+
+[[technology]]                   # the screening: two or more thermal technologies
+name = "nuclear"
+investment = 1800000             # per MW, paid back over life years at rate
+life = 40
+rate = 0.06
+fixed = 40000                    # with an investment: the fixed O&M per MW-year
+variable = 8                     # per MWh
+
+[[technology]]
+name = "coal"
+fixed = 110000                   # per MW of capacity a year
+variable = 22
+
+[[technology]]
+name = "gas turbine"
+fixed = 50000
+variable = 55
+
+[screening]
+unserved = 3000                  # the cost of a MWh not served
+
+[[unit]]                         # the adequacy: the thermal units, by kind
+name = "unit 300"
+capacity = 300                   # whole MW
+count = 120
+outage = 0.05                    # the forced outage rate, 0 <= q < 1
+
+[[unit]]
+name = "unit 800"
+capacity = 800
+count = 35
+outage = 0.07
+
+[adequacy]
+target = 1                       # the loss-of-load expectation to reach, h a year
+candidate = "unit 300"           # the unit added until it is reached
 )";
 
 }  // namespace loadgraph::plan_cli

@@ -37,6 +37,23 @@ void Warn(const std::vector<std::string>& warnings) {
   for (const std::string& warning : warnings) std::cerr << kProgram << warning << '\n';
 }
 
+// The page of a PNG or an SVG is one its study has: the screening needs
+// the plan's technologies, the adequacy its units.
+void CheckPage(const CommandLine& line, const std::vector<plot::PlannedStudy>& planned) {
+  if (line.format == plot::OutputFormat::pdf || planned.size() != 1) return;
+  const plot::PlannedStudy& study = planned.front();
+  if (line.page == plot::PlanPage::screening && !study.mix.screening) {
+    throw plot::PlotError(
+        "--page screening: the plan has no [[technology]] tables; expected two or more, or "
+        "another page");
+  }
+  if (line.page == plot::PlanPage::adequacy && !study.mix.adequacy) {
+    throw plot::PlotError(
+        "--page adequacy: the plan has no [[unit]] tables; expected one or more, or another "
+        "page");
+  }
+}
+
 std::string Output(const CommandLine& line, const std::vector<plot::PlannedStudy>& planned,
                    const plot::OutputTarget& target) {
   if (line.action == Action::summary) {
@@ -46,6 +63,7 @@ std::string Output(const CommandLine& line, const std::vector<plot::PlannedStudy
   }
   if (line.format == plot::OutputFormat::pdf || line.format == plot::OutputFormat::png ||
       line.format == plot::OutputFormat::svg) {
+    CheckPage(line, planned);
     try {
       return plot::RenderPlanPictures(planned, {plot::ReportName(line.plan), line.page},
                                       line.picture);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "plan_cli/key_tables.h"
 #include "plan_cli/nearest_name.h"
 #include "plot/cli/output_options.h"
 #include "plot/read/number_text.h"
@@ -198,6 +199,19 @@ std::string Joined(const std::string& path, const std::string& key) {
 
 std::string Indexed(const std::string& path, std::size_t index) {
   return path + "[" + std::to_string(index + 1) + "]";
+}
+
+void CheckRepeats(Checker& checker, const std::vector<NamedAt>& names, const char* table,
+                  const char* key, const char* expected) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    for (std::size_t j = 0; j < i && names[i].name; ++j) {
+      if (names[j].name != names[i].name) continue;
+      checker.Add(names[i].at, Indexed(table, i) + "." + key,
+                  Quote(*names[i].name) + " names " + table + " " + std::to_string(j + 1) +
+                      " as well; expected " + expected);
+      break;
+    }
+  }
 }
 
 }  // namespace loadgraph::plan_cli

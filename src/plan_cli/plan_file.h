@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plan/calendar.h"
+#include "plan_cli/mix_entries.h"
 #include "plot/read/study.h"
 
 namespace loadgraph::plan_cli {
@@ -91,6 +92,7 @@ struct Plan {
   std::vector<StudyEntry> studies;
   std::vector<PlantEntry> plants;
   std::optional<ThermalEntry> thermal;
+  MixEntry mix;  // technologies, units and their terms
 };
 
 // What is wrong with a plan: one message a fault, in the order of the

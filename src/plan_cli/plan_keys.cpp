@@ -5,47 +5,13 @@
 #include <algorithm>
 #include <array>
 
+#include "plan_cli/key_tables.h"
+#include "plan_cli/mix_keys.h"
 #include "plot/recover/recovery.h"
 #include "regions/study_inputs.h"
 
 namespace loadgraph::plan_cli {
 namespace {
-
-// A key that a table of the plan may hold and how its value is taken into
-// the record of the table (`Draft`). Each table's keys are one array of
-// these: a new key is one more entry, a new table one more array.
-template <typename Draft>
-struct Key {
-  std::string_view name;
-  void (*take)(Checker&, const Entry&, Draft&);
-};
-
-template <typename Draft, std::size_t N>
-Given WalkKeys(Checker& checker, const toml::table& table, const std::string& path,
-               const Key<Draft> (&keys)[N], Draft& draft) {
-  std::array<std::string_view, N> names;
-  for (std::size_t i = 0; i < N; ++i) names[i] = keys[i].name;
-  return checker.Walk(table, path, names, [&](std::size_t i, const Entry& entry) {
-    keys[i].take(checker, entry, draft);
-  });
-}
-
-// The tables of an array of tables ([[study]], [[plant]]), each read by
-// `read` with its index; none when the value is anything else.
-template <typename Read>
-void EachTable(Checker& checker, const Entry& entry, std::string_view expected, Read read) {
-  const toml::array* array = entry.node.as_array();
-  if (array == nullptr) return checker.WrongType(entry, expected);
-  for (std::size_t i = 0; i < array->size(); ++i) {
-    const toml::node& element = (*array)[i];
-    const Entry item{element, Indexed(entry.path, i)};
-    if (const toml::table* table = element.as_table()) {
-      read(*table, item, i);
-    } else {
-      checker.WrongType(item, expected);
-    }
-  }
-}
 
 // The numbers of an array of exactly `count`, each by `rule`; none when
 // the array is not that or a number is refused.
@@ -379,7 +345,14 @@ struct RootDraft {
   bool studyGiven = false;
   // Checked once the year is known, which sorts after them.
   std::optional<Entry> holidays;
+  MixDraft mix;
 };
+
+// A key of the thermal mix, read by its reader of mix_keys.h.
+template <void (*Read)(Checker&, const Entry&, MixDraft&)>
+void TakeMix(Checker& c, const Entry& e, RootDraft& d) {
+  Read(c, e, d.mix);
+}
 
 const Key<RootDraft> kRootKeys[] = {
     {"year",
@@ -416,6 +389,11 @@ const Key<RootDraft> kRootKeys[] = {
        WalkKeys(c, *table, e.path, kThermalKeys, thermal);
        d.plan.thermal = thermal;
      }},
+    {"currency", TakeMix<ReadCurrency>},
+    {"technology", TakeMix<ReadTechnologies>},
+    {"screening", TakeMix<ReadScreening>},
+    {"unit", TakeMix<ReadUnits>},
+    {"adequacy", TakeMix<ReadAdequacy>},
 };
 
 void ReadHolidays(Checker& checker, const Entry& entry, Plan& plan) {
@@ -424,26 +402,6 @@ void ReadHolidays(Checker& checker, const Entry& entry, Plan& plan) {
   for (std::size_t i = 0; i < array->size(); ++i) {
     if (const auto date = checker.DateOf({(*array)[i], Indexed(entry.path, i)}, plan.year)) {
       plan.holidays.push_back(*date);
-    }
-  }
-}
-
-// No two studies of one label, and no two plants of one name: each name
-// with the place of its value, none where it was not given or refused.
-struct NamedAt {
-  std::optional<std::string> name;
-  Position at;
-};
-
-void CheckRepeats(Checker& checker, const std::vector<NamedAt>& names, const char* table,
-                  const char* key, const char* expected) {
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    for (std::size_t j = 0; j < i && names[i].name; ++j) {
-      if (names[j].name != names[i].name) continue;
-      checker.Add(names[i].at, Indexed(table, i) + "." + key,
-                  Quote(*names[i].name) + " names " + table + " " + std::to_string(j + 1) +
-                      " as well; expected " + expected);
-      break;
     }
   }
 }
@@ -467,6 +425,8 @@ Plan ReadRoot(Checker& checker, const toml::table& root, std::string_view folder
     names.push_back({plant.name.empty() ? std::nullopt : std::optional(plant.name), plant.nameAt});
   }
   CheckRepeats(checker, names, "plant", "name", "a name of its own");
+  CheckMix(checker, draft.mix);
+  draft.plan.mix = std::move(draft.mix.entry);
   return draft.plan;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "plan_cli/plan_checker.h"
+#include "plan_cli/plan_mix.h"
 #include "plot/read/plot_error.h"
 #include "plot/read/shown_text.h"
 #include "plot/recover/model_limits.h"
@@ -183,6 +184,7 @@ std::vector<plot::PlannedStudy> PlannedStudies(const Plan& plan,
   terms.calendar = plan::MakeCalendar(plan.year, plan.holidays);
   terms.reserve = plan.reserve;
   if (plan.thermal) terms.thermal = {plan.thermal->installed, plan.thermal->maintenance};
+  terms.mix = MixTermsOf(plan);
   std::vector<plot::PlannedStudy> planned;
   planned.reserve(studies.size());
   for (const plot::Study& study : studies) {
@@ -194,6 +196,7 @@ std::vector<plot::PlannedStudy> PlannedStudies(const Plan& plan,
       done.study.notes.push_back(plan::WarningWhat(warning));
     }
   }
+  for (std::string& warning : MixWarnings(plan, planned)) warnings.push_back(std::move(warning));
   return planned;
 }
 

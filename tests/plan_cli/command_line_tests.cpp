@@ -106,10 +106,11 @@ const Refused kRefused[] = {
      "x.txt: expected the extension .pdf, .png, .svg, .csv, .tsv or .xlsx (or --format), found "
      "\"txt\""},
     {{"p", "-o", "x.pdf", "--page", "balance"},
-     "--page names the one page of a PNG or an SVG (a PDF has both pages)"},
+     "--page names the one page of a PNG or an SVG (a PDF has every page)"},
     {{"p", "--page", "year"},
-     "--page names the one page of a PNG or an SVG (a PDF has both pages)"},
-    {{"p", "-o", "x.png", "--page", "map"}, "--page: expected year or balance, found \"map\""},
+     "--page names the one page of a PNG or an SVG (a PDF has every page)"},
+    {{"p", "-o", "x.png", "--page", "map"},
+     "--page: expected year, balance, screening or adequacy, found \"map\""},
     {{"p", "--summary", "--page", "year"},
      "--summary prints its table on standard output and takes no --page (a file of the "
      "figures: -o FILE.xlsx, whose sheet summary has them)"},
@@ -118,7 +119,8 @@ const Refused kRefused[] = {
     {{"p", "-o", "x.xlsx", "--bom"}, "--bom applies to CSV output only"},
     {{"p", "--separator", ":"}, "--separator: expected ,, ; or tab, found \":\""},
     {{"p", "--table", "day"},
-     "--table: expected months, balance, energy, year or ldc, found \"day\""},
+     "--table: expected months, balance, energy, year, ldc, screening, adequacy or outage table, "
+     "found \"day\""},
     {{"p", "--summary", "--table", "year"},
      "--summary prints its table on standard output and takes no --table (a file of the "
      "figures: -o FILE.xlsx, whose sheet summary has them)"},

@@ -16,6 +16,11 @@ namespace {
 
 constexpr const char* kStudy = "[[study]]\nregion = \"centre\"\nmaximum = 60000\nhours = 6000\n";
 
+// A plan of the root keys given, the study, and the tables given.
+std::string WithStudyText(const std::string& root, const std::string& tables) {
+  return "year = 2027\n" + root + kStudy + tables;
+}
+
 // The messages of a plan refused, or none for a plan accepted.
 std::vector<std::string> Messages(const std::string& text) {
   try {
@@ -24,6 +29,45 @@ std::vector<std::string> Messages(const std::string& text) {
     return errors.messages;
   }
   return {};
+}
+
+// The thermal mix's keys: a fixed cost as given or annualised, unserved
+// energy's cost, the units with their default count, the target.
+TEST(PlanFile, ReadsTheMixIntoItsRecord) {
+  const Plan plan = ParsePlan(WithStudyText("currency = \"тыс. руб.\"\n",
+                                            "[[technology]]\nname = \"АЭС\"\n"
+                                            "investment = 2500000\nlife = 30\nrate = 0.08\n"
+                                            "fixed = 100\nvariable = 10\n"
+                                            "[[technology]]\nname = \"ГТУ\"\nfixed = 0\n"
+                                            "variable = 60\n"
+                                            "[[technology]]\nname = \"flat\"\n"
+                                            "investment = 300\nlife = 3\nrate = 0\n"
+                                            "variable = 1\n"
+                                            "[screening]\nunserved = 5000\n"
+                                            "[[unit]]\nname = \"блок 300\"\ncapacity = 300\n"
+                                            "count = 40\noutage = 0.05\n"
+                                            "[[unit]]\nname = \"one\"\ncapacity = 1\n"
+                                            "outage = 0\n"
+                                            "[adequacy]\ntarget = 2.4\n"
+                                            "candidate = \"блок 300\"\n"),
+                              "plan.toml", "");
+  const MixEntry& mix = plan.mix;
+  EXPECT_EQ(mix.currency, "тыс. руб.");
+  ASSERT_EQ(mix.technologies.size(), 3u);
+  EXPECT_EQ(mix.technologies[0].technology.name, "АЭС");
+  // 2500000 x 0.08 x 1.08^30 / (1.08^30 - 1) + 100, worked apart.
+  EXPECT_NEAR(mix.technologies[0].technology.fixed, 222068.583468 + 100, 1e-6);
+  EXPECT_EQ(mix.technologies[0].technology.variable, 10);
+  EXPECT_EQ(mix.technologies[1].technology.fixed, 0);
+  EXPECT_EQ(mix.technologies[2].technology.fixed, 100);  // 300 / 3 at no rate
+  EXPECT_EQ(mix.unserved, 5000);
+  ASSERT_EQ(mix.units.size(), 2u);
+  EXPECT_EQ(mix.units[0].unit.capacity, 300);
+  EXPECT_EQ(mix.units[0].unit.count, 40);
+  EXPECT_EQ(mix.units[0].unit.outage, 0.05);
+  EXPECT_EQ(mix.units[1].unit.count, 1);
+  EXPECT_EQ(mix.target, 2.4);
+  EXPECT_EQ(mix.candidate, "блок 300");
 }
 
 TEST(PlanFile, ReadsEveryKeyIntoItsRecord) {
@@ -113,8 +157,8 @@ const FaultCase kFaultCases[] = {
       "plan.toml:8:1: plant[1].capcity: unknown key; did you mean capacity?"}},
     {"unknown key with none near",
      Root("colour = 1\n"),
-     {"plan.toml:2:1: colour: unknown key; expected one of year, holidays, reserve, study, plant "
-      "or thermal"}},
+     {"plan.toml:2:1: colour: unknown key; expected one of year, holidays, reserve, study, plant, "
+      "thermal, currency, technology, screening, unit or adequacy"}},
     {"unknown key in an inline table",
      WithStudy("[[plant]]\nname = \"a\"\ncapacity = 1\nenergy = { wintr = 1, summer = 2 }\n"),
      {"plan.toml:9:10: plant[1].energy.winter: missing; expected thousand MWh a day in winter and "
@@ -237,6 +281,88 @@ const FaultCase kFaultCases[] = {
       "plan.toml:8:49: thermal.maintenance[12]: -1 is out of range; expected MW, a number not "
       "negative",
       "plan.toml:9:1: thermal.repairs: unknown key; expected one of installed or maintenance"}},
+    {"the mix's keys misspelt",
+     Root("currenc = \"a\"\nunits = 1\n") +
+         "[[unit]]\nname = \"u\"\ncapacty = 300\noutage = 0.1\n[screening]\nunservd = 1\n",
+     {"plan.toml:2:1: currenc: unknown key; did you mean currency?",
+      "plan.toml:3:1: units: unknown key; did you mean unit?",
+      "plan.toml:8:1: unit[1].capacity: missing; expected the unit's capacity, a whole number of "
+      "MW from 1 to 100000",
+      "plan.toml:10:1: unit[1].capacty: unknown key; did you mean capacity?",
+      "plan.toml:12:1: screening: no technology to screen; expected two or more [[technology]] "
+      "tables with it",
+      "plan.toml:13:1: screening.unservd: unknown key; did you mean unserved?"}},
+    {"the mix's tables of the wrong type",
+     Root("currency = 5\ntechnology = []\nadequacy = 1\nunit = [1]\nscreening = \"x\"\n"),
+     {"plan.toml:2:12: currency: found an integer; expected the label of the costs, a text",
+      "plan.toml:3:14: technology: 0 technologies; expected two or more [[technology]] tables",
+      "plan.toml:4:12: adequacy: found an integer; expected an [adequacy] table",
+      "plan.toml:5:9: unit[1]: found an integer; expected one or more [[unit]] tables",
+      "plan.toml:6:13: screening: found a string; expected a [screening] table"}},
+    {"costs negative or not finite, a row's name, an investment without its terms",
+     WithStudy("[[technology]]\nname = \"a\"\nfixed = -1\nvariable = inf\n"
+               "[[technology]]\nname = \"unserved\"\ninvestment = 10\nlife = 0.5\n"),
+     {"plan.toml:8:9: technology[1].fixed: -1 is out of range; expected the fixed cost per MW of "
+      "capacity a year, a number from 0 to 1e12",
+      "plan.toml:9:12: technology[1].variable: inf is not finite; expected the variable cost per "
+      "MWh, a number from 0 to 1e12",
+      "plan.toml:10:1: technology[2].variable: missing; expected the variable cost per MWh, a "
+      "number from 0 to 1e12",
+      "plan.toml:10:1: technology[2].rate: missing; expected the discount rate a year, a number "
+      "from 0 to 1",
+      "plan.toml:11:8: technology[2].name: \"unserved\" names a row of the screening table; "
+      "expected a name of its own",
+      "plan.toml:13:8: technology[2].life: 0.5 is out of range; expected the years the "
+      "investment is paid back over, a number from 1 to 1000"}},
+    {"technologies and units as tables, not arrays of them",
+     WithStudy("[technology]\nname = \"a\"\n[unit]\nname = \"b\"\n[screening]\n"),
+     {"plan.toml:6:1: technology: found a table; expected two or more [[technology]] tables",
+      "plan.toml:8:1: unit: found a table; expected one or more [[unit]] tables"}},
+    {"one technology, a life without an investment, unserved energy not finite",
+     WithStudy("[[technology]]\nname = \"a\"\nfixed = 1\nlife = 30\nvariable = 1\n"
+               "[screening]\nunserved = nan\n"),
+     {"plan.toml:6:1: technology: 1 technology; expected two or more [[technology]] tables",
+      "plan.toml:9:8: technology[1].life: applies to an investment only; expected investment "
+      "with it",
+      "plan.toml:12:12: screening.unserved: nan is not finite; expected the cost of a MWh not "
+      "served, a number from 0 to 1e12"}},
+    {"two technologies of one name",
+     WithStudy("[[technology]]\nname = \"a\"\nfixed = 1\nvariable = 1\n"
+               "[[technology]]\nname = \"a\"\nfixed = 1\nvariable = 1\n"),
+     {"plan.toml:11:8: technology[2].name: \"a\" names technology 1 as well; expected a name of "
+      "its own"}},
+    {"units not whole, out of range, of one name, and a candidate of none",
+     WithStudy("[[unit]]\nname = \"u\"\ncapacity = 300.5\ncount = 0\noutage = 1\n"
+               "[[unit]]\nname = \"u\"\ncapacity = 0\noutage = -0.1\n"
+               "[adequacy]\ntarget = 1\ncandidate = \"v\"\n"),
+     {"plan.toml:8:12: unit[1].capacity: 300.5 is not a whole number; expected the unit's "
+      "capacity, a whole number of MW from 1 to 100000",
+      "plan.toml:9:9: unit[1].count: 0 is out of range; expected how many units, a whole number "
+      "from 1 to 2000",
+      "plan.toml:10:10: unit[1].outage: 1 is out of range; expected the forced outage rate, at "
+      "least 0 and below 1",
+      "plan.toml:12:8: unit[2].name: \"u\" names unit 1 as well; expected a name of its own",
+      "plan.toml:13:12: unit[2].capacity: 0 is out of range; expected the unit's capacity, a "
+      "whole number of MW from 1 to 100000",
+      "plan.toml:14:10: unit[2].outage: -0.1 is out of range; expected the forced outage rate, "
+      "at least 0 and below 1",
+      "plan.toml:17:13: adequacy.candidate: \"v\" names no unit; expected the name of a unit: "
+      "\"u\""}},
+    {"units beyond the outage table's bounds, a target without its candidate",
+     WithStudy("[[unit]]\nname = \"u\"\ncapacity = 100000\ncount = 2000\noutage = 0.1\n"
+               "[[unit]]\nname = \"w\"\ncapacity = 1\ncount = 1\noutage = 0.1\n"
+               "[adequacy]\ntarget = -1\n"),
+     {"plan.toml:6:1: unit: 2001 units together; expected at most 2000",
+      "plan.toml:6:1: unit: the units' capacities sum to 200000001 MW; expected at most 500000 MW",
+      "plan.toml:16:1: adequacy.candidate: missing; expected the name of the [[unit]] added "
+      "until the target is met",
+      "plan.toml:17:10: adequacy.target: -1 is out of range; expected the loss-of-load "
+      "expectation to reach, hours a year from 0 to 8784"}},
+    {"a candidate without its target",
+     WithStudy("[[unit]]\nname = \"u\"\ncapacity = 300\noutage = 0.1\n"
+               "[adequacy]\ncandidate = \"u\"\n"),
+     {"plan.toml:10:1: adequacy.target: missing; expected the loss-of-load expectation to "
+      "reach, hours a year from 0 to 8784 with the candidate"}},
     {"faults in the order of the file, not of the keys",
      "year = 2027\nreserve = -0.5\nholidays = 3\n" + std::string(kStudy),
      {"plan.toml:2:11: reserve: -0.5 is out of range; expected a share of each month's maximum, "

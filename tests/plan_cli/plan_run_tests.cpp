@@ -23,20 +23,6 @@ namespace {
 constexpr const char* kCentre =
     "year = 2027\n[[study]]\nregion = \"centre\"\nmaximum = 60000\nhours = 6000\n";
 
-// The records of a CSV without quoted fields, each split at its commas.
-std::vector<std::vector<std::string>> Records(const std::string& csv) {
-  std::vector<std::vector<std::string>> records;
-  std::istringstream lines(csv);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.ends_with('\r')) line.pop_back();
-    std::vector<std::string>& fields = records.emplace_back();
-    std::istringstream parts(line);
-    for (std::string field; std::getline(parts, field, ',');) fields.push_back(field);
-    if (line.ends_with(',')) fields.emplace_back();
-  }
-  return records;
-}
-
 CommandResult Table(const ScratchDir& scratch, const std::string& plan, const char* table) {
   return RunPlan(scratch.path(), {plan, "--table", table});
 }
@@ -246,14 +232,15 @@ TEST(PlanRun, FailuresWriteNothing) {
       {{"nothing.toml", "-o", "new.csv"},
        "loadgraph-plan: nothing.toml: cannot open: No such file or directory\n"},
       {{"good.toml", "-o", "new.pdf", "--page", "year"},
-       "loadgraph-plan: --page names the one page of a PNG or an SVG (a PDF has both pages)\n"},
+       "loadgraph-plan: --page names the one page of a PNG or an SVG (a PDF has every page)\n"},
       {{"two.toml", "-o", "new.png"},
        "loadgraph-plan: new.png: cannot draw: a PNG or an SVG shows one study's page; write a PDF "
        "for several studies\n"},
       {{"good.toml", "-o", "good.toml", "--format", "csv"},
        "loadgraph-plan: good.toml: cannot write over the plan good.toml (the same file)\n"},
       {{"good.toml", "--table", "days", "-o", "new.csv"},
-       "loadgraph-plan: --table: expected months, balance, energy, year or ldc, found \"days\"\n"},
+       "loadgraph-plan: --table: expected months, balance, energy, year, ldc, screening, adequacy "
+       "or outage table, found \"days\"\n"},
       {{"good.toml", "-o", "old.csv", "--summary"},
        "loadgraph-plan: --summary prints its table on standard output and takes no -o (a file of "
        "the figures: -o FILE.xlsx, whose sheet summary has them)\n"},
@@ -393,7 +380,7 @@ TEST(PlanRun, TheWorkbookHoldsEveryTableAsItsCsv) {
   std::string frozen;
   std::getline(lines, names);
   std::getline(lines, frozen);
-  EXPECT_EQ(names, "months,balance,energy,year,ldc,summary");
+  EXPECT_EQ(names, "months,balance,energy,year,ldc,screening,adequacy,outage table,summary");
   EXPECT_EQ(frozen, "C2");
   const auto csv = Records(RunPlan(scratch.path(), {"plan.toml"}).out);
   std::size_t row = 0;

@@ -1,11 +1,13 @@
 #pragma once
 
 // The pages of a plan's studies drawn: for each study the year's page and
-// the balance's page.
+// the balance's page, and the screening's and the adequacy's where the
+// plan has technologies and units.
 
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "plot/draw/picture.h"
 #include "plot/layout/plan_pages.h"
@@ -20,8 +22,12 @@ struct PlanPictureOptions {
   PlanPage shown = PlanPage::year;  // PNG and SVG only
 };
 
-// The document of the plan's pages: in a PDF the year's page and then the
-// balance's for each study in turn; a PNG or an SVG the page `shown` of its
+// The pages of a study, in their order in a PDF: the year, the balance,
+// the screening (with technologies), the adequacy (with units).
+std::vector<PlanPage> PagesOf(const PlannedStudy& study);
+
+// The document of the plan's pages: in a PDF the pages of each study in
+// turn (PagesOf); a PNG or an SVG the page `shown` of its
 // one study. Titled by the studies' names, created by loadgraph-plan.
 PictureDocument PlanDocument(std::span<const PlannedStudy> studies, const PlanPictureOptions& plan,
                              const PictureOptions& options);

@@ -58,6 +58,13 @@ std::size_t FittingPrefix(std::string_view word, double room, const PageUnits& u
 
 }  // namespace
 
+Axis DurationAxis(int hours, double plotWidth, const PageUnits& units) {
+  Axis axis = LegibleAxis(0, hours, kVerticalIntervals, true, plotWidth, true, units);
+  axis.max = hours;
+  std::erase_if(axis.ticks, [hours](double tick) { return tick > hours; });
+  return axis;
+}
+
 std::vector<std::string> WrappedLines(std::string_view text, double room, const PageUnits& units) {
   std::vector<std::string> lines;
   std::string line;

@@ -45,6 +45,10 @@ void AddWarningLines(std::span<const std::string> lines, double left, double top
 void AddMonthNames(const Rect& plot, std::span<const double> boundaries, const PageUnits& units,
                    std::vector<Text>& texts);
 
+// The hours of a duration curve: round ticks up to the year's last hour,
+// the axis ending there.
+Axis DurationAxis(int hours, double plotWidth, const PageUnits& units);
+
 // The room of a line of texts in the design page.
 inline constexpr double kTextLine = 22;
 // How far a vertical axis's name stands above the middle of the row over

@@ -16,7 +16,9 @@
 
 namespace loadgraph::plot {
 
-enum class PlanPage { year, balance };
+// The year and the balance of every study; the screening of a study with
+// technologies and the adequacy of one with units (screening_page.h, adequacy_page.h).
+enum class PlanPage { year, balance, screening, adequacy };
 
 // The months as the balance's bars and the map's days are labelled.
 inline constexpr std::array<const char*, 12> kMonthNames = {

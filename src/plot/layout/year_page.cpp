@@ -68,15 +68,6 @@ YearKeys KeysOf(const PlannedStudy& study, PageLayout& page) {
   return keys;
 }
 
-// The hours of the curve: round ticks up to the year's last hour, the axis
-// ending there.
-Axis DurationAxis(int hours, double plotWidth, const PageUnits& u) {
-  Axis axis = LegibleAxis(0, hours, kVerticalIntervals, true, plotWidth, true, u);
-  axis.max = hours;
-  std::erase_if(axis.ticks, [hours](double tick) { return tick > hours; });
-  return axis;
-}
-
 Axis HourRows(double plotHeight, const PageUnits& u) {
   for (const int step : kHourLabelSteps) {
     if (plotHeight / plan::kHoursADay * step >= u(kTickLabelHeight)) return EvenAxis(kHours, step);

@@ -26,12 +26,13 @@ plan::StudyFigures FiguresOf(const Study& study, bool coefficientsExtended) {
 
 PlannedStudy PlanStudy(const Study& study, bool coefficientsExtended,
                        std::vector<plan::PlanPlant> plants, const PlanTerms& terms) {
-  PlannedStudy planned{study, std::move(plants), {}, {}, {}, {}};
+  PlannedStudy planned{study, std::move(plants), {}, {}, {}, {}, {}};
   const plan::StudyFigures figures = FiguresOf(study, coefficientsExtended);
   planned.year = plan::BuildYear(figures, terms.calendar);
   planned.placed = plan::PlacePlants(planned.year, planned.plants, figures.annualMaximum);
   planned.balance = plan::BalanceYear(planned.year, planned.placed, terms.reserve, terms.thermal);
   planned.energies = plan::YearEnergiesOf(planned.year, planned.placed, planned.plants);
+  planned.mix = PlanMix(planned.year, planned.placed, terms.thermal, terms.mix);
   return planned;
 }
 

@@ -9,6 +9,7 @@
 #include "plan/energies.h"
 #include "plan/year.h"
 #include "plan/year_plants.h"
+#include "plot/placed/planned_mix.h"
 #include "plot/read/study.h"
 
 namespace loadgraph::plot {
@@ -19,6 +20,7 @@ struct PlanTerms {
   plan::Calendar calendar;
   double reserve = 0.0;
   plan::ThermalPlan thermal;
+  MixTerms mix;  // the technologies and the units
 };
 
 // A study's year as planned, which the tables, the summary and the pages
@@ -31,6 +33,7 @@ struct PlannedStudy {
   plan::PlacedYear placed;
   plan::YearBalance balance;
   plan::YearEnergies energies;
+  PlannedMix mix;  // the screening and the adequacy, where the plan asks them
 };
 
 // The figures a year is built from, as the study (every load present) has

@@ -4,6 +4,7 @@
 
 #include "plan/rounding.h"
 #include "plot/placed/placed_studies.h"
+#include "plot/tables/mix_tables.h"
 #include "plot/tables/placed_figures.h"
 
 namespace loadgraph::plot {
@@ -189,6 +190,12 @@ Table PlanTableOf(PlanTable table, std::span<const PlannedStudy> planned) {
       return EnergyTable(planned);
     case PlanTable::year:
       return YearTable(planned);
+    case PlanTable::screening:
+      return ScreeningTable(planned);
+    case PlanTable::adequacy:
+      return AdequacyTable(planned);
+    case PlanTable::outageTable:
+      return OutageTableOf(planned);
     case PlanTable::ldc:
       break;
   }
@@ -232,6 +239,7 @@ std::vector<SummaryLine> PlanSummaryLines(std::span<const PlannedStudy> planned)
       return PlantFigure(s, name, &plan::PlantEnergy::spill);
     }));
   }
+  for (SummaryLine& line : MixSummaryLines(planned)) lines.push_back(std::move(line));
   return lines;
 }
 

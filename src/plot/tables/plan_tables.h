@@ -19,16 +19,19 @@ namespace loadgraph::plot {
 //   year     per study and hour of the year: the load and what is left for
 //            thermal plants;
 //   ldc      per study and hour: the load-duration curve of the load and of
-//            what is left for thermal plants, each from the highest down.
-enum class PlanTable { months, balance, energy, year, ldc };
+//            what is left for thermal plants, each from the highest down;
+//   screening, adequacy, outage table: the thermal mix's (mix_tables.h).
+enum class PlanTable { months, balance, energy, year, ldc, screening, adequacy, outageTable };
 
 struct PlanTableName {
   std::string_view name;
   PlanTable table;
 };
 constexpr PlanTableName kPlanTableNames[] = {
-    {"months", PlanTable::months}, {"balance", PlanTable::balance}, {"energy", PlanTable::energy},
-    {"year", PlanTable::year},     {"ldc", PlanTable::ldc},
+    {"months", PlanTable::months},     {"balance", PlanTable::balance},
+    {"energy", PlanTable::energy},     {"year", PlanTable::year},
+    {"ldc", PlanTable::ldc},           {"screening", PlanTable::screening},
+    {"adequacy", PlanTable::adequacy}, {"outage table", PlanTable::outageTable},
 };
 
 Table PlanTableOf(PlanTable table, std::span<const PlannedStudy> planned);
@@ -37,7 +40,7 @@ Table PlanTableOf(PlanTable table, std::span<const PlannedStudy> planned);
 // annual energy and the hours of use it implies, the thermal capacity
 // needed and its month, the month of the smallest surplus, the thermal
 // energy and hours of use, and each plant's annual energy and spill (empty
-// in a study it is not placed in).
+// in a study it is not placed in); then the thermal mix's lines.
 std::vector<SummaryLine> PlanSummaryLines(std::span<const PlannedStudy> planned);
 
 }  // namespace loadgraph::plot

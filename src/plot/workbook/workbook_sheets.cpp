@@ -1,5 +1,6 @@
 #include "plot/workbook/workbook_sheets.h"
 
+#include "plot/tables/mix_tables.h"
 #include "plot/tables/placement_summary.h"
 #include "plot/tables/placement_tables.h"
 #include "plot/tables/plan_tables.h"
@@ -39,6 +40,12 @@ std::vector<Sheet> WorkbookSheets(std::span<const Study> studies,
 std::vector<Sheet> PlanWorkbookSheets(std::span<const PlannedStudy> planned) {
   std::vector<Sheet> sheets;
   for (const PlanTableName& named : kPlanTableNames) {
+    // The mix's sheets where a study has the mix.
+    if (named.table == PlanTable::screening && !AnyScreening(planned)) continue;
+    if ((named.table == PlanTable::adequacy || named.table == PlanTable::outageTable) &&
+        !AnyAdequacy(planned)) {
+      continue;
+    }
     sheets.push_back({std::string(named.name), PlanTableOf(named.table, planned)});
   }
   std::vector<Study> studies;

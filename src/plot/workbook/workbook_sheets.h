@@ -23,7 +23,8 @@ std::vector<Sheet> WorkbookSheets(std::span<const Study> studies,
                                   std::span<const PlacedStudy> placed,
                                   const plan::PlacementOptions& options);
 
-// The sheets of a workbook of a plan: months, balance, energy, year, ldc
+// The sheets of a workbook of a plan: months, balance, energy, year, ldc,
+// screening (with technologies), adequacy and outage table (with units)
 // and summary, each the table of its name.
 std::vector<Sheet> PlanWorkbookSheets(std::span<const PlannedStudy> planned);
 

@@ -31,19 +31,8 @@ using test::Image;
 using test::Near;
 using test::Rgb;
 
-// The grey of a pixel as a grey print takes it (pdftoppm -gray's luma).
-double Grey(std::uint32_t rgb) {
-  return 0.299 * (rgb >> 16 & 0xFF) + 0.587 * (rgb >> 8 & 0xFF) + 0.114 * (rgb & 0xFF);
-}
-
-// Whether a pixel is of the fill: its ground, its hatching's colour, or
-// the two blended where a hatching's line is smoothed.
-bool InFill(std::uint32_t pixel, const FillStyle& fill) {
-  for (int step = 0; step <= 20; ++step) {
-    if (Near(pixel, Rgb(Tinted(fill.colour, fill.tint * step / 20.0)), 6)) return true;
-  }
-  return false;
-}
+using test::Grey;
+using test::InFill;
 
 PictureOptions Png() {
   PictureOptions options;

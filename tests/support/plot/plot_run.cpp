@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <sstream>
 
 namespace loadgraph::plot::testing {
 
@@ -182,6 +183,19 @@ std::pair<int, int> PngSize(const std::string& png) {
   };
   if (!png.starts_with("\x89PNG\r\n\x1a\n")) return {0, 0};
   return {word(16), word(20)};
+}
+
+std::vector<std::vector<std::string>> Records(const std::string& csv) {
+  std::vector<std::vector<std::string>> records;
+  std::istringstream lines(csv);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.ends_with('\r')) line.pop_back();
+    std::vector<std::string>& fields = records.emplace_back();
+    std::istringstream parts(line);
+    for (std::string field; std::getline(parts, field, ',');) fields.push_back(field);
+    if (line.ends_with(',')) fields.emplace_back();
+  }
+  return records;
 }
 
 }  // namespace loadgraph::plot::testing

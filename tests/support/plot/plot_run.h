@@ -65,6 +65,9 @@ std::vector<std::string> RunEnvironment();
 CommandResult RunPlot(const std::filesystem::path& folder, const std::vector<std::string>& args,
                       const std::string& input = "");
 
+// The records of a CSV without quoted fields, each split at its commas.
+std::vector<std::vector<std::string>> Records(const std::string& csv);
+
 // loadgraph-plan with these arguments, in `folder` as working directory.
 CommandResult RunPlan(const std::filesystem::path& folder, const std::vector<std::string>& args,
                       const std::string& input = "");
