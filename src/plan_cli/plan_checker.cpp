@@ -3,6 +3,7 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -49,12 +50,20 @@ std::string TypeName(const toml::node& node) {
 
 // A number of the plan as a message shows it: as written for an integer,
 // else its shortest exact text (inf and nan as TOML writes them).
+constexpr std::size_t kMostPlainDigits = 24;
+
 std::string NumberText(const toml::node& node) {
   if (const auto integer = node.value_exact<std::int64_t>()) return std::to_string(*integer);
   const double value = node.value_or(0.0);
   if (std::isnan(value)) return "nan";
   if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
-  return plot::ExactText(value);
+  // Plain decimals, unless they run to hundreds of digits (1e308, 5e-324):
+  // then the shortest text with an exponent.
+  std::string plain = plot::ExactText(value);
+  if (plain.size() <= kMostPlainDigits) return plain;
+  char text[32];
+  const std::to_chars_result shortest = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, shortest.ptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "plan_cli/key_tables.h"
 #include "plan_cli/mix_keys.h"
+#include "plot/cli/placement_arguments.h"
 #include "plot/recover/recovery.h"
 #include "regions/study_inputs.h"
 
@@ -44,12 +45,17 @@ std::optional<std::array<double, Count>> Numbers(Checker& checker, const Entry& 
 
 constexpr NumberRule kReserve{"a share of each month's maximum, at least 0 and below 1", 0, 1,
                               false, true};
-constexpr double kLargest = 1.7976931348623157e308;
-constexpr NumberRule kMegawatts{"MW, a number not negative", 0, kLargest};
-constexpr NumberRule kShare{"a share of the study's annual maximum, a number not negative", 0,
-                            kLargest};
-constexpr NumberRule kDailyEnergy{"thousand MWh a day, a number not negative", 0, kLargest};
-constexpr NumberRule kEfficiency{"the cycle efficiency, above 0 and at most 1", 0, 1, true};
+// The plants' figures take the ranges of loadgraph-plot's placement
+// options (kNumberRanges), which keep every figure of every output finite
+// and short enough to print.
+constexpr NumberRule kMegawatts{"MW, from 0 to 10000000", 0, plot::kMostPower};
+constexpr NumberRule kShare{"a share of the study's annual maximum, from 0 to 10", 0,
+                            plot::kMostShare / 100};
+constexpr NumberRule kDailyEnergy{"thousand MWh a day, from 0 to 1000000", 0, plot::kMostEnergy};
+constexpr NumberRule kEfficiency{"the cycle efficiency, from 0.000001 to 1", plot::kLeastAboveZero,
+                                 1};
+static_assert(plot::kMostPower == 1e7 && plot::kMostShare == 1000 && plot::kMostEnergy == 1e6 &&
+              plot::kLeastAboveZero == 1e-6);
 constexpr std::string_view kEnergyForms =
     "thousand MWh a day: a number, { winter = A, summer = B } or 12 numbers, one a month";
 constexpr std::string_view kMaintenanceForm = "12 numbers of MW, one a month";

@@ -261,7 +261,7 @@ const FaultCase kFaultCases[] = {
       "= A, summer = B } or 12 numbers, one a month",
       "plan.toml:13:8: plant[2].kind: \"wind\" is no kind of plant; expected hydro or pumped",
       "plan.toml:19:14: plant[3].efficiency: 0 is out of range; expected the cycle efficiency, "
-      "above 0 and at most 1"}},
+      "from 0.000001 to 1"}},
     {"energies of the wrong form",
      WithStudy("[[plant]]\nname = \"a\"\ncapacity = 1\nenergy = [1, 2]\n"
                "[[plant]]\nname = \"b\"\ncapacity = 1\nenergy = \"30\"\n"
@@ -270,16 +270,28 @@ const FaultCase kFaultCases[] = {
       "winter = A, summer = B } or 12 numbers, one a month",
       "plan.toml:13:10: plant[2].energy: found a string; expected thousand MWh a day: a number, "
       "{ winter = A, summer = B } or 12 numbers, one a month",
-      "plan.toml:16:12: plant[3].capacity: -1 is out of range; expected MW, a number not "
-      "negative",
+      "plan.toml:16:12: plant[3].capacity: -1 is out of range; expected MW, from 0 to 10000000",
       "plan.toml:17:33: plant[3].energy.summer: -2 is out of range; expected thousand MWh a day, "
-      "a number not negative"}},
+      "from 0 to 1000000"}},
+    {"figures beyond what an output can print",
+     WithStudy("[[plant]]\nname = \"a\"\ncapacity = 1e308\nenergy = 1e7\n"
+               "[[plant]]\nname = \"b\"\nshare = 11\nenergy = 5e-324\n"
+               "[[plant]]\nname = \"c\"\nkind = \"pumped\"\ngenerating = 1\npumping = 1\n"
+               "efficiency = 1e-7\n"),
+     {"plan.toml:8:12: plant[1].capacity: 1e+308 is out of range; expected MW, from 0 to "
+      "10000000",
+      "plan.toml:9:10: plant[1].energy: 10000000 is out of range; expected thousand MWh a day, "
+      "from 0 to 1000000",
+      "plan.toml:12:9: plant[2].share: 11 is out of range; expected a share of the study's annual "
+      "maximum, from 0 to 10",
+      "plan.toml:19:14: plant[3].efficiency: 0.0000001 is out of range; expected the cycle "
+      "efficiency, from 0.000001 to 1"}},
     {"thermal of the wrong form",
      WithStudy("[thermal]\ninstalled = \"a\"\nmaintenance = [0, 0, "
                "0, 0, 0, 0, 0, 0, 0, 0, 0, -1]\nrepairs = 1\n"),
-     {"plan.toml:7:13: thermal.installed: found a string; expected MW, a number not negative",
-      "plan.toml:8:49: thermal.maintenance[12]: -1 is out of range; expected MW, a number not "
-      "negative",
+     {"plan.toml:7:13: thermal.installed: found a string; expected MW, from 0 to 10000000",
+      "plan.toml:8:49: thermal.maintenance[12]: -1 is out of range; expected MW, from 0 to "
+      "10000000",
       "plan.toml:9:1: thermal.repairs: unknown key; expected one of installed or maintenance"}},
     {"the mix's keys misspelt",
      Root("currenc = \"a\"\nunits = 1\n") +
