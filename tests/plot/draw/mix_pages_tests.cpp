@@ -87,7 +87,9 @@ TEST(DrawMixPages, EachBandOfTheCurveHasItsFillWhereItsMegawattsPutIt) {
     const plan::ScreeningRow& row = screening.rows[option];
     ASSERT_GT(row.capacity, 0) << option;
     const double top = curve[static_cast<std::size_t>(*row.fromHour) - 1];
-    const double bottom = curve[static_cast<std::size_t>(*row.toHour)];
+    // L_{H + 1} is 0: below the curve's last hour there is no load.
+    const std::size_t below = static_cast<std::size_t>(*row.toHour);
+    const double bottom = below < curve.size() ? curve[below] : 0.0;
     const double x = frame.X(*row.fromHour * 0.8);
     EXPECT_GE(ShareInFill(drawn.png, x, frame.Y(option == 0 ? 0 : bottom), frame.Y(top),
                           OptionFill(option)),
