@@ -60,9 +60,10 @@ char* DigitsBefore(char* last, std::uint64_t number, int least) {
 std::string SteppedText(double value) {
   const double magnitude = std::fabs(value);
   if (!(magnitude < kStepsBelow)) return {};
-  const double steps = std::round(magnitude * kStepsAUnit);
-  if (steps / kStepsAUnit != magnitude) return {};
-  const auto whole = static_cast<std::uint64_t>(steps);
+  // The nearest whole number of steps, or one next to it where adding a half
+  // rounds up: the check below refuses a wrong one.
+  const auto whole = static_cast<std::uint64_t>(magnitude * kStepsAUnit + 0.5);
+  if (static_cast<double>(whole) / kStepsAUnit != magnitude) return {};
   std::uint64_t fraction = whole % static_cast<std::uint64_t>(kStepsAUnit);
   int decimals = kStepDecimals;
   for (; fraction != 0 && fraction % 10 == 0; --decimals) fraction /= 10;
