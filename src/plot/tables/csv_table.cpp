@@ -68,12 +68,36 @@ std::string TextField(std::string_view text) {
   return field;
 }
 
-void AppendCell(std::string& out, const TableCell& cell, char separator) {
+// The field of the last text of a column. The rows of a table repeat their
+// texts down a column (the study and the date in every hour of the year), and
+// a text's field is made again only where the text changes.
+struct ColumnText {
+  const std::string* text = nullptr;
+  std::string field;
+};
+
+void AppendText(std::string& out, const std::string& text, char separator, ColumnText& last) {
+  if (last.text == nullptr || *last.text != text) {
+    last.field.clear();
+    AppendField(last.field, TextField(text), separator);
+  }
+  last.text = &text;
+  out += last.field;
+}
+
+void AppendCell(std::string& out, const TableCell& cell, char separator, ColumnText& last) {
   if (const TableNumber* number = std::get_if<TableNumber>(&cell)) {
     AppendNumber(out, number->value, separator);
   } else if (const std::string* text = std::get_if<std::string>(&cell)) {
-    AppendField(out, TextField(*text), separator);
+    AppendText(out, *text, separator, last);
   }
+}
+
+// Room for the records of a table guessed from its first: a table of the
+// year holds 87,600 rows of about the same length, and a text grown by
+// doubling copies what it holds again at every step.
+std::size_t ExpectedRowsSize(std::size_t firstRow, std::size_t rows) {
+  return firstRow * rows / 4 * 5;
 }
 
 }  // namespace
@@ -86,12 +110,17 @@ std::string CsvText(const Table& table, CsvSeparator separator, bool byteOrderMa
     AppendField(out, TextField(OneLineHeading(table, column)), sep);
   }
   out += "\r\n";
-  for (const std::vector<TableCell>& row : table.rows) {
+  std::vector<ColumnText> last(table.headings.size());
+  for (std::size_t at = 0; at < table.rows.size(); ++at) {
+    const std::vector<TableCell>& row = table.rows[at];
+    if (last.size() < row.size()) last.resize(row.size());
+    const std::size_t start = out.size();
     for (std::size_t column = 0; column < row.size(); ++column) {
       if (column > 0) out += sep;
-      AppendCell(out, row[column], sep);
+      AppendCell(out, row[column], sep, last[column]);
     }
     out += "\r\n";
+    if (at == 0) out.reserve(start + ExpectedRowsSize(out.size() - start, table.rows.size()));
   }
   return out;
 }

@@ -112,6 +112,8 @@ std::size_t Hours(std::span<const PlannedStudy> planned) {
   return hours;
 }
 
+// The rows of the year and of its curve are built cell by cell in place: a
+// row from a list of cells would copy each text twice, in every hour.
 Table YearTable(std::span<const PlannedStudy> planned) {
   Table out = Headed({"study", "date", "hour", "day type", "load MW", "thermal MW"});
   out.keys = 4;
@@ -124,8 +126,14 @@ Table YearTable(std::span<const PlannedStudy> planned) {
       const std::string type(plan::DayTypeName(plan::TypeOfDay(calendar, day)));
       for (int hour = 1; hour <= plan::kHoursADay; ++hour) {
         const std::size_t at = static_cast<std::size_t>((day - 1) * plan::kHoursADay + hour - 1);
-        out.rows.push_back({name, date, Whole(hour), type, PlacedPower(study.year.hourly[at]),
-                            PlacedPower(study.placed.thermal[at])});
+        Row& row = out.rows.emplace_back();
+        row.reserve(6);
+        row.emplace_back(name);
+        row.emplace_back(date);
+        row.emplace_back(Whole(hour));
+        row.emplace_back(type);
+        row.emplace_back(PlacedPower(study.year.hourly[at]));
+        row.emplace_back(PlacedPower(study.placed.thermal[at]));
       }
     }
   }
@@ -138,8 +146,12 @@ Table CurveTable(std::span<const PlannedStudy> planned) {
   for (const PlannedStudy& study : planned) {
     const std::string name = Name(study);
     for (std::size_t at = 0; at < study.year.curve.size(); ++at) {
-      out.rows.push_back({name, Whole(static_cast<int>(at) + 1), PlacedPower(study.year.curve[at]),
-                          PlacedPower(study.placed.thermalCurve[at])});
+      Row& row = out.rows.emplace_back();
+      row.reserve(4);
+      row.emplace_back(name);
+      row.emplace_back(Whole(static_cast<int>(at) + 1));
+      row.emplace_back(PlacedPower(study.year.curve[at]));
+      row.emplace_back(PlacedPower(study.placed.thermalCurve[at]));
     }
   }
   return out;
