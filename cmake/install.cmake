@@ -33,12 +33,16 @@ if(LOADGRAPH_PLOT)
   set(LOADGRAPH_PLOT_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/loadgraph-plot/modules)
   install(TARGETS loadgraph_plot_xlsx LIBRARY DESTINATION ${LOADGRAPH_PLOT_MODULE_DIR}
           COMPONENT plot)
-  install(CODE "set(loadgraph_program \"${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:loadgraph-plot>\")
-                set(loadgraph_module \"${LOADGRAPH_PLOT_MODULE_DIR}/$<TARGET_FILE_NAME:loadgraph_plot_xlsx>\")
-                set(loadgraph_objcopy \"${CMAKE_OBJCOPY}\")
-                set(loadgraph_scratch \"${PROJECT_BINARY_DIR}\")
-                include(\"${PROJECT_SOURCE_DIR}/cmake/module_path.cmake\")"
-          COMPONENT plot)
+  # A program installed, its section rewritten to name the installed module.
+  function(loadgraph_install_module_path program)
+    install(CODE "set(loadgraph_program \"${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${program}>\")
+                  set(loadgraph_module \"${LOADGRAPH_PLOT_MODULE_DIR}/$<TARGET_FILE_NAME:loadgraph_plot_xlsx>\")
+                  set(loadgraph_objcopy \"${CMAKE_OBJCOPY}\")
+                  set(loadgraph_scratch \"${PROJECT_BINARY_DIR}\")
+                  include(\"${PROJECT_SOURCE_DIR}/cmake/module_path.cmake\")"
+            COMPONENT plot)
+  endfunction()
+  loadgraph_install_module_path(loadgraph-plot)
   install(FILES ${PROJECT_SOURCE_DIR}/doc/loadgraph-plot.1
           DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT plot)
   loadgraph_package_docs(loadgraph-plot COMPONENT plot)
@@ -46,12 +50,7 @@ if(LOADGRAPH_PLOT)
   if(LOADGRAPH_PLAN)
     install(TARGETS loadgraph-plan RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT plot)
     # It writes workbooks with the same module, named in the same section.
-    install(CODE "set(loadgraph_program \"${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:loadgraph-plan>\")
-                  set(loadgraph_module \"${LOADGRAPH_PLOT_MODULE_DIR}/$<TARGET_FILE_NAME:loadgraph_plot_xlsx>\")
-                  set(loadgraph_objcopy \"${CMAKE_OBJCOPY}\")
-                  set(loadgraph_scratch \"${PROJECT_BINARY_DIR}\")
-                  include(\"${PROJECT_SOURCE_DIR}/cmake/module_path.cmake\")"
-            COMPONENT plot)
+    loadgraph_install_module_path(loadgraph-plan)
     install(FILES ${PROJECT_SOURCE_DIR}/doc/loadgraph-plan.1
             DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT plot)
   endif()

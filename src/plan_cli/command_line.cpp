@@ -28,46 +28,15 @@ struct Given {
   std::optional<std::string> page;
 };
 
-struct FlagOption {
-  const char* name;
-  bool Given::*slot;
-};
-
-struct ValueOption {
-  const char* name;
-  std::optional<std::string> Given::*slot;
-};
-
-constexpr FlagOption kFlagOptions[] = {
+constexpr plot::FlagOption<Given> kFlagOptions[] = {
     {"--bom", &Given::bom},   {"--summary", &Given::summary}, {"--example", &Given::example},
     {"--help", &Given::help}, {"--version", &Given::version},
 };
 
-constexpr ValueOption kValueOptions[] = {
+constexpr plot::ValueOption<Given> kValueOptions[] = {
     {"-o", &Given::output},     {"--output", &Given::output},       {"--format", &Given::format},
     {"--table", &Given::table}, {"--separator", &Given::separator}, {"--page", &Given::page},
 };
-
-bool TakeFlag(Given& given, const std::string& arg) {
-  for (const FlagOption& option : kFlagOptions) {
-    if (arg == option.name) {
-      given.*option.slot = true;
-      return true;
-    }
-  }
-  return false;
-}
-
-void TakeValue(Given& given, std::span<const std::string> args, std::size_t& i) {
-  for (const ValueOption& option : kValueOptions) {
-    if (auto value = plot::OptionValue(option.name, args, i)) {
-      given.*option.slot = std::move(value);
-      return;
-    }
-  }
-  throw PlotError("unknown option " + Quote(args[i]) +
-                  " (loadgraph-plan --help lists the options)");
-}
 
 Given Scan(std::span<const std::string> args) {
   Given given;
@@ -78,8 +47,9 @@ Given Scan(std::span<const std::string> args) {
       given.plans.push_back(arg);
     } else if (arg == "--") {
       options = false;
-    } else if (!TakeFlag(given, arg)) {
-      TakeValue(given, args, i);
+    } else if (!plot::TakeFlag(kFlagOptions, given, arg) &&
+               !plot::TakeValue(kValueOptions, given, args, i)) {
+      plot::RefuseUnknownOption("loadgraph-plan", arg);
     }
   }
   return given;

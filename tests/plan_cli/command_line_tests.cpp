@@ -102,6 +102,8 @@ const Refused kRefused[] = {
     {{"p", "--plant", "x:1:1"},
      "unknown option \"--plant\" (loadgraph-plan --help lists the options)"},
     {{"p", "-o"}, "option -o needs a value"},
+    {{"p", "-o", ""}, "-o: the name is empty (-o - or no -o writes to standard output)"},
+    {{"p", "--output="}, "--output: the name is empty (-o - or no -o writes to standard output)"},
     {{"p", "-o", "x.txt"},
      "x.txt: expected the extension .pdf, .png, .svg, .csv, .tsv or .xlsx (or --format), found "
      "\"txt\""},

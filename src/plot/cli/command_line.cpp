@@ -35,22 +35,12 @@ struct Given {
   PlacementArguments placement;
 };
 
-struct FlagOption {
-  const char* name;
-  bool Given::*slot;
-};
-
-struct ValueOption {
-  const char* name;
-  std::optional<std::string> Given::*slot;
-};
-
-constexpr FlagOption kFlagOptions[] = {
+constexpr FlagOption<Given> kFlagOptions[] = {
     {"--fit", &Given::fit},   {"--bom", &Given::bom},         {"--summary", &Given::summary},
     {"--help", &Given::help}, {"--version", &Given::version},
 };
 
-constexpr ValueOption kValueOptions[] = {
+constexpr ValueOption<Given> kValueOptions[] = {
     {"-o", &Given::output},   {"--output", &Given::output}, {"--format", &Given::format},
     {"--size", &Given::size}, {"--table", &Given::table},   {"--separator", &Given::separator},
 };
@@ -60,35 +50,6 @@ constexpr ValueOption kValueOptions[] = {
 constexpr int kLeastWidth = 640;
 constexpr int kLeastHeight = 400;
 constexpr int kLargestSide = 10000;
-
-bool TakeFlag(Given& given, const std::string& arg) {
-  for (const FlagOption& option : kFlagOptions) {
-    if (arg == option.name) {
-      given.*option.slot = true;
-      return true;
-    }
-  }
-  return false;
-}
-
-// An option with a value: "-o FILE", "-oFILE", "--name VALUE", "--name=VALUE".
-// The output's name may be given empty, to be refused as a name.
-void TakeValue(Given& given, std::span<const std::string> args, std::size_t& i) {
-  for (const ValueOption& option : kValueOptions) {
-    const bool output = option.slot == &Given::output;
-    if (auto value =
-            OptionValue(option.name, args, i, output ? EmptyValue::allowed : EmptyValue::refused)) {
-      if (output && value->empty()) {
-        throw PlotError(std::string(option.name) +
-                        ": the name is empty (-o - or no -o writes to standard output)");
-      }
-      given.*option.slot = std::move(value);
-      return;
-    }
-  }
-  throw PlotError("unknown option " + Quote(args[i]) +
-                  " (loadgraph-plot --help lists the options)");
-}
 
 // "--label TEXT" or "--label=TEXT": the name of one more study. The label is
 // checked once all are known (CheckLabels), an empty one as well.
@@ -107,9 +68,10 @@ Given Scan(std::span<const std::string> args) {
       given.reports.push_back(arg);
     } else if (arg == "--") {
       options = false;
-    } else if (!TakeFlag(given, arg) && !TakeLabel(given, args, i) &&
-               !TakePlacementArgument(args, i, given.placement)) {
-      TakeValue(given, args, i);
+    } else if (!TakeFlag(kFlagOptions, given, arg) && !TakeLabel(given, args, i) &&
+               !TakePlacementArgument(args, i, given.placement) &&
+               !TakeValue(kValueOptions, given, args, i)) {
+      RefuseUnknownOption("loadgraph-plot", arg);
     }
   }
   return given;

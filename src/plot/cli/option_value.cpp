@@ -30,4 +30,14 @@ std::string Quote(std::string_view text) {
   return "\"" + ShownText(text) + "\"";
 }
 
+void RefuseEmptyOutputName(const char* option) {
+  throw PlotError(std::string(option) +
+                  ": the name is empty (-o - or no -o writes to standard output)");
+}
+
+void RefuseUnknownOption(std::string_view program, const std::string& arg) {
+  throw PlotError("unknown option " + Quote(arg) + " (" + std::string(program) +
+                  " --help lists the options)");
+}
+
 }  // namespace loadgraph::plot
