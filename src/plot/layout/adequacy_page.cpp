@@ -267,13 +267,7 @@ PageLayout LayOutAdequacyPage(const PlannedStudy& study, std::string_view planNa
   texts.VerticalName(outage, kProbabilityAxis, outageLabels, outageKey);
   texts.HorizontalName(outage, kAvailableAxis);
   AddLegendKeys(styles.keys, u(kMargin), keysTop, start.room, u, page);
-  for (std::size_t i = 0; i < note.size(); ++i) {
-    page.texts.push_back({note[i],
-                          {u(kMargin), noteTop + (static_cast<double>(i) + 0.5) * u(kTextLine)},
-                          TextRole::axisName,
-                          Align::start,
-                          true});
-  }
+  AddTextLines(note, TextRole::axisName, u(kMargin), noteTop, u, page);
   AddWarningLines(warnings, u(kMargin), warningsTop, u, page);
   page.panels = std::move(panels);
   return std::move(start.page);

@@ -174,13 +174,7 @@ PageLayout LayOutBalancePage(const PlannedStudy& study, std::string_view planNam
   for (const double tick : panel.horizontal.ticks) boundaries.push_back(frame.X(tick));
   AddMonthNames(panel.plot, boundaries, u, page.texts);
   AddLegendKeys(keys, u(kMargin), keysTop, start.room, u, page);
-  for (std::size_t i = 0; i < note.size(); ++i) {
-    page.texts.push_back({note[i],
-                          {u(kMargin), noteTop + (static_cast<double>(i) + 0.5) * u(kTextLine)},
-                          TextRole::axisName,
-                          Align::start,
-                          true});
-  }
+  AddTextLines(note, TextRole::axisName, u(kMargin), noteTop, u, page);
   AddWarningLines(warnings, u(kMargin), warningsTop, u, page);
   page.panels = {std::move(panel)};
   return std::move(start.page);

@@ -108,17 +108,20 @@ double LinesHeight(std::size_t lines, const PageUnits& units) {
   return static_cast<double>(lines) * units(kTextLine);
 }
 
-void AddWarningLines(std::span<const std::string> lines, double left, double top,
-                     const PageUnits& units, PageLayout& page) {
+void AddTextLines(std::span<const std::string> lines, TextRole role, double left, double top,
+                  const PageUnits& units, PageLayout& page) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     page.texts.push_back({lines[i],
                           {left, top + (static_cast<double>(i) + 0.5) * units(kTextLine)},
-                          TextRole::note,
+                          role,
                           Align::start,
-                          true,
-                          0,
-                          false});
+                          true});
   }
+}
+
+void AddWarningLines(std::span<const std::string> lines, double left, double top,
+                     const PageUnits& units, PageLayout& page) {
+  AddTextLines(lines, TextRole::note, left, top, units, page);
 }
 
 void AddMonthNames(const Rect& plot, std::span<const double> boundaries, const PageUnits& units,

@@ -39,6 +39,10 @@ std::vector<std::string> WarningLines(const plan::StudyYear& year, double room,
 double LinesHeight(std::size_t lines, const PageUnits& units);
 void AddWarningLines(std::span<const std::string> lines, double left, double top,
                      const PageUnits& units, PageLayout& page);
+// Plain lines of text in the `role`, one under another from `top`, each
+// kTextLine high.
+void AddTextLines(std::span<const std::string> lines, TextRole role, double left, double top,
+                  const PageUnits& units, PageLayout& page);
 
 // The months' names centred under the plot between the page x of the
 // months' boundaries (13 of them).
