@@ -3,7 +3,7 @@
 # also writes a line of ${LOADGRAPH_LINKS_FILE}, which the layers test reads
 # to check every target's links against src/LAYERS, as it checks includes.
 #
-#   loadgraph_library(NAME [MODULE] [SOURCES file.cpp ...] [HEADERS file.h ...]
+#   loadgraph_library(NAME [MODULE | WHOLE] [SOURCES file.cpp ...] [HEADERS file.h ...]
 #                     [LINKS target ...] [PRIVATE_LINKS target ...])
 #   loadgraph_program(NAME [FOLDER folder] SOURCES file.cpp ... [LINKS target ...])
 #
@@ -15,7 +15,11 @@
 # (a header and its source share a name) and the HEADERS given. A program
 # declared outside its folder (loadgraph, whose main.cpp is src/'s) names
 # it with FOLDER. A MODULE is a shared object that a program loads with
-# dlopen and nothing links: its links are its own (PRIVATE_LINKS).
+# dlopen and nothing links: its links are its own (PRIVATE_LINKS). A WHOLE
+# library is object files that each target linking it, directly or through
+# another library, links whole: a member of an archive whose functions no
+# file of the link names (the dynamic linker binds other libraries' calls
+# to them) would be left out.
 set(LOADGRAPH_LINKS_FILE ${PROJECT_BINARY_DIR}/loadgraph-links.txt)
 file(WRITE ${LOADGRAPH_LINKS_FILE}
      "# target folder headers=... links=..., written by cmake/library.cmake\n")
@@ -53,7 +57,7 @@ function(loadgraph_note_links name folder headers links)
 endfunction()
 
 function(loadgraph_library name)
-  cmake_parse_arguments(PARSE_ARGV 1 lib "MODULE" "" "SOURCES;HEADERS;LINKS;PRIVATE_LINKS")
+  cmake_parse_arguments(PARSE_ARGV 1 lib "MODULE;WHOLE" "" "SOURCES;HEADERS;LINKS;PRIVATE_LINKS")
   loadgraph_folder(folder)
   set(headers "")
   foreach(header IN LISTS lib_HEADERS)
@@ -80,6 +84,13 @@ function(loadgraph_library name)
       add_library(${name} MODULE ${sources})
       target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
       target_link_libraries(${name} PRIVATE ${lib_LINKS} ${lib_PRIVATE_LINKS})
+    elseif(lib_WHOLE)
+      add_library(${name}_objects OBJECT ${sources})
+      target_include_directories(${name}_objects PRIVATE ${PROJECT_SOURCE_DIR}/src)
+      target_link_libraries(${name}_objects PRIVATE ${lib_LINKS} ${lib_PRIVATE_LINKS})
+      add_library(${name} INTERFACE)
+      target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+      target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}_objects> ${lib_LINKS})
     else()
       add_library(${name} STATIC ${sources})
       target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

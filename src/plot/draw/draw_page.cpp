@@ -355,13 +355,17 @@ void DrawSamples(cairo_t* cr, const PageLayout& page) {
   }
 }
 
+void SetText(PangoLayout* layout, const PageLayout& page, const Text& text) {
+  SetPageText(layout, text.text, text.markup, kFontSize * page.scale * text.share, text.maxWidth,
+              text.cut);
+}
+
 void DrawTexts(cairo_t* cr, const PageLayout& page) {
   const PageTextLayout layout = PageTextLayoutFor(cr);
   PangoLayout* l = layout.get();
   for (const Text& text : page.texts) {
     SetColour(cr, kTextInk[static_cast<int>(text.role)]);
-    SetPageText(l, text.text, text.markup, kFontSize * page.scale * text.share, text.maxWidth,
-                text.cut);
+    SetText(l, page, text);
     PangoRectangle logical;
     pango_layout_get_extents(l, nullptr, &logical);
     const double w = static_cast<double>(logical.width) / PANGO_SCALE;
@@ -375,6 +379,11 @@ void DrawTexts(cairo_t* cr, const PageLayout& page) {
 }
 
 }  // namespace
+
+void SetEveryText(cairo_t* cr, const PageLayout& page) {
+  const PageTextLayout layout = PageTextLayoutFor(cr);
+  for (const Text& text : page.texts) SetText(layout.get(), page, text);
+}
 
 void DrawPage(cairo_t* cr, const PageLayout& page) {
   SetColour(cr, kPaper);

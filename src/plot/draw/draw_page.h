@@ -11,4 +11,8 @@ namespace loadgraph::plot {
 // (pango, DejaVu Sans).
 void DrawPage(cairo_t* cr, const PageLayout& page);
 
+// Sets each text of the page as DrawPage sets it, drawing nothing: throws
+// CharacterNotInFace as it would (page_fonts.h).
+void SetEveryText(cairo_t* cr, const PageLayout& page);
+
 }  // namespace loadgraph::plot

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "console/utf8.h"
+#include "plot/draw/page_fonts.h"
 #include "plot/layout/page_style.h"
 
 namespace loadgraph::plot {
@@ -68,6 +69,8 @@ void SetPageText(PangoLayout* layout, std::string_view text, bool markup, double
     const std::string bounded = WithMarksBounded(text);
     pango_layout_set_text(layout, bounded.data(), static_cast<int>(bounded.size()));
   }
+  // The characters as the layout holds them, markup taken out.
+  if (!FontsShow(pango_layout_get_text(layout))) throw CharacterNotInFace();
 }
 
 MeasureText PangoMeasure(cairo_t* cr) {

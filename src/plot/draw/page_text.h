@@ -36,7 +36,8 @@ std::string WithMarksBounded(std::string_view text);
 // Puts a text into the layout at `size` page units: pango markup or, for
 // every text that is not the page's own (a study's name, a note), the text
 // as it is but for its marks past kMostMarksOnACharacter; cut short in its
-// middle or at its end past `maxWidth` > 0.
+// middle or at its end past `maxWidth` > 0. Throws CharacterNotInFace when
+// the fonts in use do not show every character of it (page_fonts.h).
 void SetPageText(PangoLayout* layout, std::string_view text, bool markup, double size,
                  double maxWidth = 0, Cut cut = Cut::middle);
 

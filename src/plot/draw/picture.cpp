@@ -6,9 +6,11 @@
 
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "console/utf8.h"
 #include "plot/draw/draw_page.h"
+#include "plot/draw/page_fonts.h"
 #include "plot/draw/page_text.h"
 #include "plot/draw/png_file.h"
 #include "plot/layout/layout.h"
@@ -121,15 +123,53 @@ PageLayout LayOutOn(cairo_surface_t* surface, const PictureDocument& document,
   return document.layOut(page, size.width, size.height, PangoMeasure(cr.get()));
 }
 
-// Each page laid out and drawn in turn, a new page of the surface begun
-// between two.
+std::vector<PageLayout> LayOutEach(cairo_surface_t* surface, const PictureDocument& document,
+                                   const PictureOptions& options) {
+  std::vector<PageLayout> pages;
+  for (std::size_t page = 0; page < document.pages; ++page) {
+    pages.push_back(LayOutOn(surface, document, options, page));
+  }
+  return pages;
+}
+
+// The system's fonts in use again when it goes.
+struct SystemFontsAfter {
+  SystemFontsAfter() = default;
+  SystemFontsAfter(const SystemFontsAfter&) = delete;
+  SystemFontsAfter& operator=(const SystemFontsAfter&) = delete;
+  ~SystemFontsAfter() { UsePageFonts(PageFonts::system); }
+};
+
+// Every page of the document laid out on the surface: a PDF's or an SVG's
+// in the face's file alone while the face has every character that the
+// pages measure or show, any other in the system's fonts. Nothing is drawn
+// on the surface yet, so that pages laid out again in the system's fonts
+// are drawn as if they had been the first.
+std::vector<PageLayout> LayOutPages(cairo_surface_t* surface, const PictureDocument& document,
+                                    const PictureOptions& options) {
+  if (options.format != PictureFormat::png && options.faceFileFirst &&
+      UsePageFonts(PageFonts::faceFile)) {
+    try {
+      std::vector<PageLayout> pages = LayOutEach(surface, document, options);
+      const Context cr(cairo_create(surface));
+      for (const PageLayout& page : pages) SetEveryText(cr.get(), page);
+      return pages;
+    } catch (const CharacterNotInFace&) {
+    }
+    UsePageFonts(PageFonts::system);
+  }
+  return LayOutEach(surface, document, options);
+}
+
+// The pages drawn in turn, a new page of the surface begun between two.
 void Draw(cairo_surface_t* surface, const PictureDocument& document,
           const PictureOptions& options) {
   Check(cairo_surface_status(surface));
+  const std::vector<PageLayout> pages = LayOutPages(surface, document, options);
   const Context cr(cairo_create(surface));
-  for (std::size_t page = 0; page < document.pages; ++page) {
+  for (std::size_t page = 0; page < pages.size(); ++page) {
     if (page > 0) cairo_show_page(cr.get());
-    DrawPage(cr.get(), LayOutOn(surface, document, options, page));
+    DrawPage(cr.get(), pages[page]);
     Check(cairo_status(cr.get()));
   }
 }
@@ -138,6 +178,7 @@ void Draw(cairo_surface_t* surface, const PictureDocument& document,
 
 PageLayout LayOutDocumentPage(const PictureDocument& document, std::size_t page,
                               const PictureOptions& options) {
+  const SystemFontsAfter restored;
   if (options.format == PictureFormat::png) {
     const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1));
     return LayOutOn(surface.get(), document, options, page);
@@ -146,13 +187,15 @@ PageLayout LayOutDocumentPage(const PictureDocument& document, std::size_t page,
   const PageSize size = SizeOf(options);
   const Surface surface =
       VectorSurface(options.format, bytes, size.width, size.height, document.creator);
-  return LayOutOn(surface.get(), document, options, page);
+  Check(cairo_surface_status(surface.get()));
+  return std::move(LayOutPages(surface.get(), document, options).at(page));
 }
 
 std::string RenderDocument(const PictureDocument& document, const PictureOptions& options) {
   if (document.pages > 1 && options.format != PictureFormat::pdf) {
     throw PictureError("a PNG or an SVG has one page");
   }
+  const SystemFontsAfter restored;
   if (options.format == PictureFormat::png) {
     const Surface surface(
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, options.width, options.height));

@@ -24,6 +24,11 @@ struct PictureOptions {
   // The options the days were placed with: on the pages of placements, the
   // table of each day.
   const plan::PlacementOptions* placement = nullptr;
+  // A PDF's or an SVG's texts set in the face's file alone while the face
+  // has every character of them (page_fonts.h); false: in the system's
+  // fonts, as an image's are. The bytes are the same either way where the
+  // system's rules give the face that file.
+  bool faceFileFirst = true;
 };
 
 // A failure of the drawing library (out of memory, a surface that cannot be made).
