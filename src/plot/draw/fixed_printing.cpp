@@ -51,16 +51,17 @@ constexpr double kLeastTooLarge = 0x1p63;  // the whole part's digits fit 64 bit
 
 __extension__ typedef unsigned __int128 Wide;
 
-// The value times 10^precision rounded to a whole number, ties to even: the
-// value is mantissa × 2^-shift exactly, and the product (below 2^53 × 10^18,
-// under 2^113) is held whole; from a shift of 128 on it is below one half.
-Wide ScaledAndRounded(std::uint64_t mantissa, int shift, std::uint64_t scale) {
-  if (shift >= 128) return 0;
-  const Wide product = static_cast<Wide>(mantissa) * scale;
-  const Wide whole = product >> shift;
-  const Wide rest = product - (whole << shift);
+// The `bits` of a fraction, below 2^shift (0 < shift < 128, below 2^63),
+// times `scale` and divided by 2^shift, rounded to a whole number, ties to
+// the even last digit: the whole part's when there are no decimals (a
+// scale of 1). The product, under 2^63 × 10^18 < 2^123, is held whole.
+std::uint64_t ScaledAndRounded(std::uint64_t bits, int shift, std::uint64_t scale, bool wholeOdd) {
+  const Wide product = static_cast<Wide>(bits) * scale;
+  const auto whole = static_cast<std::uint64_t>(product >> shift);
+  const Wide rest = product - (static_cast<Wide>(whole) << shift);
   const Wide half = static_cast<Wide>(1) << (shift - 1);
-  return rest > half || (rest == half && (whole & 1) != 0) ? whole + 1 : whole;
+  const bool odd = scale == 1 ? wholeOdd : (whole & 1) != 0;
+  return rest > half || (rest == half && odd) ? whole + 1 : whole;
 }
 
 // The conversions answered here: one, the whole format.
@@ -138,14 +139,25 @@ std::size_t FixedDecimals(double value, int precision, char* out) {
     mantissa |= std::uint64_t{1} << 52;
     exponent = biased - 1075;
   }
+  // The value is mantissa × 2^exponent: its whole part, and the decimals of
+  // its fraction rounded (carried into the whole part when they round up to
+  // one); below 2^-127 (a fraction's bits shifted by 128 or more) the value
+  // is under one half of the least decimal, whatever the precision.
   const std::uint64_t scale = kPowersOfTen[precision];
   std::uint64_t whole = 0, decimals = 0;
   if (exponent >= 0) {
     whole = mantissa << exponent;
-  } else {
-    const Wide scaled = ScaledAndRounded(mantissa, -exponent, scale);
-    whole = static_cast<std::uint64_t>(scaled / scale);
-    decimals = static_cast<std::uint64_t>(scaled % scale);
+  } else if (const int shift = -exponent; shift < 128) {
+    std::uint64_t fraction = mantissa;
+    if (shift < 64) {
+      whole = mantissa >> shift;
+      fraction = mantissa & ((std::uint64_t{1} << shift) - 1);
+    }
+    decimals = ScaledAndRounded(fraction, shift, scale, (whole & 1) != 0);
+    if (decimals == scale) {
+      ++whole;
+      decimals = 0;
+    }
   }
   char* at = out;
   if (bits >> 63 != 0) *at++ = '-';
