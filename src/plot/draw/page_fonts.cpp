@@ -15,7 +15,7 @@ namespace {
 
 // Where fonts-dejavu-core, which the package depends on, puts the face.
 constexpr const char* kFaceFolder = "/usr/share/fonts/truetype/dejavu";
-constexpr const char* kFaceFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kFaceFile = "DejaVuSans.ttf";
 
 // The ellipsis that the text library sets in a text it cuts short.
 constexpr FcChar32 kEllipsis = 0x2026;
@@ -27,7 +27,8 @@ std::string FaceFileConfiguration() {
   return std::string("<fontconfig><dir>") + kFaceFolder +
          "</dir><cachedir>/var/cache/fontconfig</cachedir>"
          "<cachedir prefix=\"xdg\">fontconfig</cachedir><selectfont><acceptfont><glob>" +
-         kFaceFile + "</glob></acceptfont><rejectfont><glob>*</glob></rejectfont></selectfont>" +
+         kFaceFolder + "/" + kFaceFile +
+         "</glob></acceptfont><rejectfont><glob>*</glob></rejectfont></selectfont>" +
          "</fontconfig>";
 }
 
