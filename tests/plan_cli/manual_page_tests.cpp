@@ -10,6 +10,7 @@
 #include "plan_cli/command_line.h"
 #include "plan_cli/example_plan.h"
 #include "plan_cli/help_text.h"
+#include "support/manual_page.h"
 #include "support/plot/plot_run.h"
 
 namespace loadgraph::plot::testing {
@@ -19,12 +20,8 @@ std::string PagePath() {
   return (loadgraph::testing::SourceDir() / "doc/loadgraph-plan.1").string();
 }
 
-// How a text is written in the page's source: every "-" escaped.
-std::string InPage(std::string_view text) {
-  std::string escaped;
-  for (const char c : text) escaped += c == '-' ? std::string("\\-") : std::string(1, c);
-  return escaped;
-}
+using loadgraph::testing::InPage;
+using loadgraph::testing::LongOptions;
 
 // The fields of the CSV record of a table of the program at `row`.
 std::vector<std::string> Fields(const std::string& csv, std::size_t row) {
@@ -65,17 +62,11 @@ TEST(PlanManualPage, IsPlainAsciiWithItsSectionsAndEveryOption) {
   }
   ASSERT_FALSE(sections.empty());
   EXPECT_EQ(sections.back(), "SEE ALSO");
-  std::istringstream help(plan_cli::HelpText());
-  int options = 0;
-  for (std::string line; std::getline(help, line);) {
-    for (std::size_t at = line.find(" --"); at != std::string::npos;
-         at = line.find(" --", at + 1)) {
-      const std::string option = line.substr(at + 1, line.find_first_of(" ,=", at + 1) - at - 1);
-      EXPECT_NE(page.find(InPage(option)), std::string::npos) << option;
-      ++options;
-    }
+  const std::vector<std::string> options = LongOptions(plan_cli::HelpText());
+  for (const std::string& option : options) {
+    EXPECT_NE(page.find(InPage(option)), std::string::npos) << option;
   }
-  EXPECT_GE(options, 8);
+  EXPECT_GE(options.size(), 8u);
 }
 
 TEST(PlanManualPage, ShowsTheExamplePlan) {

@@ -17,6 +17,7 @@
 #include "plot/tables/csv_table.h"
 #include "plot/tables/placement_tables.h"
 #include "plot/tables/summary.h"
+#include "support/manual_page.h"
 #include "support/plot/plot_run.h"
 #include "support/plot/plot_studies.h"
 
@@ -27,12 +28,8 @@ std::string Page() {
   return ReadFile(loadgraph::testing::SourceDir() / "doc/loadgraph-plot.1");
 }
 
-// How a text is written in the page's source: every "-" escaped.
-std::string InPage(const std::string& text) {
-  std::string escaped;
-  for (const char c : text) escaped += c == '-' ? std::string("\\-") : std::string(1, c);
-  return escaped;
-}
+using loadgraph::testing::InPage;
+using loadgraph::testing::LongOptions;
 
 TEST(ManualPage, GroffReportsNoWarning) {
   for (const char* device : {"-Tps", "-Tutf8"}) {
@@ -67,17 +64,11 @@ TEST(ManualPage, IsPlainAsciiWithItsSections) {
 // Every option that --help lists is described in the page.
 TEST(ManualPage, DescribesEveryOptionOfTheHelp) {
   const std::string page = Page();
-  std::istringstream help(HelpText());
-  int options = 0;  // the help lists nine long options
-  for (std::string line; std::getline(help, line);) {
-    for (std::size_t at = line.find(" --"); at != std::string::npos;
-         at = line.find(" --", at + 1)) {
-      const std::string option = line.substr(at + 1, line.find_first_of(" ,=", at + 1) - at - 1);
-      EXPECT_NE(page.find(InPage(option)), std::string::npos) << option;
-      ++options;
-    }
+  const std::vector<std::string> options = LongOptions(HelpText());
+  for (const std::string& option : options) {
+    EXPECT_NE(page.find(InPage(option)), std::string::npos) << option;
   }
-  EXPECT_GE(options, 9);
+  EXPECT_GE(options.size(), 9u);  // the help lists nine long options at least
   for (const char* example :
        {"loadgraph-plot doc/examples/report.txt -o report.pdf",
         "loadgraph-plot doc/examples/north.txt doc/examples/south.txt -o both.pdf",
